@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/notiz.h"
+#include "runtime/event_loop.h"
+#include "runtime/timer.h"
+#include "ui/panel.h"
+#include "ui/window.h"
+
+namespace app {
+
+class Platform;
+
+// The game window: 631 × 424, borderless, centred; every screen of the game
+// is one of its panels, shown, hidden and moved into place.
+class TForm1 {
+public:
+    static constexpr int clientWidth = 631;
+    static constexpr int clientHeight = 424;
+    static constexpr ui::Color color = 16760767;
+
+    explicit TForm1(runtime::EventLoop& loop);
+
+    ui::Window window;
+    runtime::Timer Timer1;  // room timer: welcome, then the completion test
+    runtime::Timer Timer2;  // pattern game: ball
+    runtime::Timer Timer3;  // shape puzzle: drive-off
+    runtime::Timer Timer4;  // maze: beetle
+    runtime::Timer Timer5;  // word puzzle: finish
+    runtime::Timer Timer6;  // end scene phases
+    TNotiz Notiz1;
+    // The hidden text list holding the progress list.
+    std::vector<std::string> Memo1;
+    // The window's own Tag: the pattern game's stage.
+    int Tag = 0;
+
+    ui::Panel& panel(std::string_view name) const { return window.get<ui::Panel>(name); }
+    template <class T>
+    T& get(std::string_view name) const {
+        return window.get<T>(name);
+    }
+
+    // Steps that the games add to the window's creation and its first show.
+    std::vector<std::function<void()>> createSteps;
+    std::vector<std::function<void()>> showSteps;
+
+    // Once, at creation: the dialog in front, the cursors, the games' own steps.
+    void FormCreate(Platform& platform);
+    // Once, when the intro ends and shows the window.
+    void FormShow();
+    // Closing the game window only hides it.
+    void FormClose();
+    // Shows the window; its show handler runs on the first show only.
+    void Show(runtime::EventLoop& loop);
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace app

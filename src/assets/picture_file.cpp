@@ -1,0 +1,35 @@
+#include "assets/picture_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/bmp.h"
+#include "assets/names.h"
+#include "runtime/error.h"
+
+namespace assets {
+namespace {
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+ui::Bitmap loadPictureFile(const std::filesystem::path& dir, std::string_view name) {
+    const auto path = resolveName(dir, name);
+    const auto bytes = path ? readWholeFile(*path) : std::nullopt;
+    if (!bytes) throw runtime::Error(runtime::cannotOpenText(std::string(name)));
+    return decodeBmp(*bytes);
+}
+
+}  // namespace assets

@@ -1,0 +1,25 @@
+#include "game/game.h"
+
+#include "game/modules.h"
+
+namespace game {
+
+Game::Game(app::Platform& platform, std::filesystem::path dir)
+    : platform_(platform),
+      loop_(platform.clock()),
+      sounds_(platform.audio(), platform.clock(), dir),
+      form2_(loop_, platform.screenSize()),
+      form1_(loop_),
+      ctx_{loop_, sounds_, platform, std::move(dir), form1_, form2_} {
+    form2_.window.setFonts(&platform.fonts());
+    form1_.window.setFonts(&platform.fonts());
+    loop_.addWindow(form2_.window);
+    loop_.addWindow(form1_.window);
+    loop_.setKeyWindow(&form2_.window);
+    buildModules(ctx_);
+    loop_.guard([this] { form1_.FormCreate(platform_); });
+}
+
+void Game::closeRequested() { quitFromWindowManager(ctx_); }
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include "sound/audio_out.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// One channel of SDL_mixer. With no sound card it falls back to SDL's
+// dummy driver, so that everything else still runs on time.
+class SdlAudio : public sound::AudioOut {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void play(const sound::Playback& p) override;
+    bool open() const { return open_; }
+
+private:
+    bool open_ = false;
+    Mix_Chunk* current_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "ui/element.h"
+
+namespace platform {
+
+SdlPlatform::SdlPlatform() {
+    // the window class lets the window manager and tests find our windows
+    setenv("SDL_VIDEO_X11_WMCLASS", "pummelnest", 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    audio_ = std::make_unique<SdlAudio>();
+    fonts_ = std::make_unique<TtfFonts>();
+}
+
+SdlPlatform::~SdlPlatform() {
+    for (auto& [n, c] : cursors_) SDL_FreeCursor(c);
+    fonts_.reset();
+    audio_.reset();
+    SDL_Quit();
+}
+
+ui::Point SdlPlatform::screenSize() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {1024, 768};
+    return {mode.w, mode.h};
+}
+
+void SdlPlatform::registerCursor(int number, const app::CursorImage& image) {
+    // data 0 with mask 1 is white, data 0 with mask 0 transparent
+    Uint8 data[32 * 4] = {};
+    Uint8 mask[32 * 4] = {};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (image.rows[std::size_t(y)][std::size_t(x)]) mask[y * 4 + x / 8] |= Uint8(0x80 >> (x % 8));
+    if (SDL_Cursor* c = SDL_CreateCursor(data, mask, 32, 32, image.hotSpot.x, image.hotSpot.y)) {
+        if (cursors_.count(number)) SDL_FreeCursor(cursors_[number]);
+        cursors_[number] = c;
+    }
+}
+
+SDL_Cursor* SdlPlatform::cursor(int number) {
+    if (auto it = cursors_.find(number); it != cursors_.end()) return it->second;
+    const SDL_SystemCursor system = number == ui::cursors::handPoint ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW;
+    SDL_Cursor* c = SDL_CreateSystemCursor(system);
+    cursors_[number] = c;
+    return c;
+}
+
+}  // namespace platform

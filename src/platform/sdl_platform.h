@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "app/platform.h"
+#include "platform/sdl_audio.h"
+#include "platform/ttf_fonts.h"
+#include "runtime/clock.h"
+
+struct SDL_Cursor;
+
+namespace platform {
+
+// The real machine: SDL2 video and audio, fontconfig fonts, the real clock.
+class SdlPlatform : public app::Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    runtime::Clock& clock() override { return clock_; }
+    sound::AudioOut& audio() override { return *audio_; }
+    ui::Fonts& fonts() override { return *fonts_; }
+    ui::Point screenSize() override;
+    void registerCursor(int number, const app::CursorImage& image) override;
+
+    // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
+    SDL_Cursor* cursor(int number);
+
+private:
+    runtime::RealClock clock_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<TtfFonts> fonts_;
+    std::map<int, SDL_Cursor*> cursors_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "ui/fonts.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Fonts by family name through fontconfig (which picks the stand-in when a
+// family is absent) rendered with SDL_ttf. A cell height is met exactly by
+// choosing the point size and resolution together.
+class TtfFonts : public ui::Fonts {
+public:
+    TtfFonts();
+    ~TtfFonts() override;
+    TtfFonts(const TtfFonts&) = delete;
+    TtfFonts& operator=(const TtfFonts&) = delete;
+
+    ui::TextSize measure(const ui::FontSpec& font, std::string_view text) override;
+    ui::TextMask render(const ui::FontSpec& font, std::string_view text) override;
+
+    // The font file fontconfig gives for a family.
+    static std::string fileFor(const std::string& family);
+
+private:
+    TTF_Font* open(const ui::FontSpec& font);
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> cache_;
+    bool ok_ = false;
+};
+
+}  // namespace platform

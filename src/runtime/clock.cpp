@@ -1,0 +1,22 @@
+#include "runtime/clock.h"
+
+#include <thread>
+
+namespace runtime {
+
+RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
+
+std::int64_t RealClock::now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void RealClock::sleep(std::int64_t ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::uint32_t RealClock::msSinceMidnightUtc() const {
+    auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    return std::uint32_t(sinceEpoch.count() % 86'400'000);
+}
+
+}  // namespace runtime

@@ -1,0 +1,47 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+namespace runtime {
+
+// Time in milliseconds. The real clock sleeps; the virtual clock jumps.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t now() const = 0;
+    // Blocks the one thread for `ms` milliseconds.
+    virtual void sleep(std::int64_t ms) = 0;
+    // Milliseconds since midnight of the system's UTC clock: the seed.
+    virtual std::uint32_t msSinceMidnightUtc() const = 0;
+};
+
+class RealClock : public Clock {
+public:
+    RealClock();
+    std::int64_t now() const override;
+    void sleep(std::int64_t ms) override;
+    std::uint32_t msSinceMidnightUtc() const override;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+class VirtualClock : public Clock {
+public:
+    // `midnightOffset`: what msSinceMidnightUtc() says at time 0.
+    explicit VirtualClock(std::uint32_t midnightOffset = 36'000'000) : midnightOffset_(midnightOffset) {}
+    std::int64_t now() const override { return now_; }
+    void sleep(std::int64_t ms) override {
+        if (ms > 0) now_ += ms;
+    }
+    std::uint32_t msSinceMidnightUtc() const override {
+        return std::uint32_t((midnightOffset_ + now_) % 86'400'000);
+    }
+    void set(std::int64_t t) { now_ = t; }
+
+private:
+    std::int64_t now_ = 0;
+    std::int64_t midnightOffset_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,104 @@
+#include "runtime/event_loop.h"
+
+#include <exception>
+
+#include "ui/panel.h"
+
+namespace runtime {
+
+bool reactsToMouse(const ui::Element& e) {
+    for (const ui::Element* p = &e; p; p = p->parent())
+        if (!p->enabled()) return false;
+    return true;
+}
+
+void EventLoop::guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& ex) {
+        errorBoxes_.show(ex.what());
+    } catch (...) {
+        errorBoxes_.show("Unbekannter Fehler");
+    }
+}
+
+bool EventLoop::dispatchOne() {
+    if (exitStatus_) return false;
+    if (!queue_.empty()) {
+        InputEvent e = queue_.front();
+        queue_.pop_front();
+        if (e.type == InputEvent::Type::CloseBox)
+            errorBoxes_.close();
+        else if (errorBoxes_.open())
+            ;  // the game windows take no input while the box is open
+        else if (e.type == InputEvent::Type::Mouse)
+            handleMouse(e);
+        else
+            handleKey(e);
+        afterHandler();
+        return true;
+    }
+    Timer* t = scheduler_.next();
+    if (!t || t->due() > clock_.now()) return false;
+    fireTimer(*t);
+    afterHandler();
+    return true;
+}
+
+std::optional<std::int64_t> EventLoop::nextDue() const {
+    if (Timer* t = scheduler_.next()) return t->due();
+    return std::nullopt;
+}
+
+void EventLoop::fireTimer(Timer& t) {
+    scheduler_.ticking(t);
+    if (t.onTimer) guard(t.onTimer);
+}
+
+void EventLoop::afterHandler() {
+    // A panel's first-display event comes once it is showing on a shown window.
+    for (ui::Window* w : windows_)
+        for (ui::Element* panel : w->takeFirstDisplays()) {
+            auto& handler = static_cast<ui::Panel*>(panel)->onResize;
+            guard([&] { handler(*panel); });
+        }
+}
+
+void EventLoop::handleMouse(const InputEvent& e) {
+    ui::Window& w = *e.window;
+    if (!w.visible() || !w.enabled()) return;
+    const bool heldByCapture = captured_ && capturedWindow_ == &w;
+    ui::Element* target = heldByCapture ? captured_ : w.hit(e.point);
+    if (!target || !reactsToMouse(*target)) {
+        if (e.action == MouseAction::Up) captured_ = nullptr;
+        return;
+    }
+    const ui::Rect r = target->windowRect();
+    ui::MouseEvent me{e.button, e.point.x - r.left, e.point.y - r.top, e.shift, false};
+    switch (e.action) {
+        case MouseAction::Down:
+            captured_ = target;
+            capturedWindow_ = &w;
+            if (target->onMouseDown) guard([&] { target->onMouseDown(*target, me); });
+            break;
+        case MouseAction::Move:
+            if (target->onMouseMove) guard([&] { target->onMouseMove(*target, me); });
+            break;
+        case MouseAction::Up: {
+            captured_ = nullptr;
+            // the click comes first, when the button is released over the element itself
+            if (heldByCapture && e.button == ui::MouseButton::Left && target->onClick && r.contains(e.point))
+                guard([&] { target->onClick(*target); });
+            if (target->onMouseUp) guard([&] { target->onMouseUp(*target, me); });
+            break;
+        }
+    }
+}
+
+void EventLoop::handleKey(const InputEvent& e) {
+    if (!keyWindow_) return;
+    auto& handler = e.type == InputEvent::Type::KeyDown ? keyWindow_->onKeyDown : keyWindow_->onKeyUp;
+    if (handler) guard([&] { handler(e.key); });
+}
+
+}  // namespace runtime

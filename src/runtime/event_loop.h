@@ -1,0 +1,84 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/error_boxes.h"
+#include "runtime/random.h"
+#include "runtime/timer.h"
+#include "ui/window.h"
+
+namespace runtime {
+
+enum class MouseAction { Down, Move, Up };
+
+struct InputEvent {
+    enum class Type { Mouse, KeyDown, KeyUp, CloseBox };
+    Type type = Type::Mouse;
+    ui::Window* window = nullptr;
+    MouseAction action = MouseAction::Move;
+    ui::Point point;
+    ui::MouseButton button = ui::MouseButton::Left;
+    bool shift = false;
+    ui::KeyEvent key;
+};
+
+// The one thread's loop: input events first, then the timer that is due
+// first; every handler runs to its end inside the error-box boundary.
+class EventLoop {
+public:
+    explicit EventLoop(Clock& clock) : clock_(clock), scheduler_(clock) {}
+
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ErrorBoxes& errorBoxes() { return errorBoxes_; }
+    Random& random() { return random_; }
+    void seedFromClock() { random_.seed(clock_.msSinceMidnightUtc()); }
+
+    void addWindow(ui::Window& w) { windows_.push_back(&w); }
+    const std::vector<ui::Window*>& windows() const { return windows_; }
+    // Where key events go; the game decides as its state changes.
+    void setKeyWindow(ui::Window* w) { keyWindow_ = w; }
+    ui::Window* keyWindow() const { return keyWindow_; }
+
+    // The handler boundary: an error escaping `handler` opens the error box.
+    void guard(const std::function<void()>& handler);
+
+    void post(const InputEvent& e) { queue_.push_back(e); }
+    bool hasInput() const { return !queue_.empty(); }
+    // Handles one queued input event or, with none queued, one timer that is
+    // due now. Returns false when there was nothing to do.
+    bool dispatchOne();
+    // The earliest time a timer falls due, if any runs.
+    std::optional<std::int64_t> nextDue() const;
+
+    // The element the mouse is captured by while a button is held.
+    ui::Element* captured() const { return captured_; }
+
+    void quit(int status) { exitStatus_ = status; }
+    std::optional<int> exitStatus() const { return exitStatus_; }
+
+private:
+    void handleMouse(const InputEvent& e);
+    void handleKey(const InputEvent& e);
+    void fireTimer(Timer& t);
+    void afterHandler();
+
+    Clock& clock_;
+    Scheduler scheduler_;
+    ErrorBoxes errorBoxes_;
+    Random random_;
+    std::vector<ui::Window*> windows_;
+    ui::Window* keyWindow_ = nullptr;
+    std::deque<InputEvent> queue_;
+    ui::Element* captured_ = nullptr;
+    ui::Window* capturedWindow_ = nullptr;
+    std::optional<int> exitStatus_;
+};
+
+// True when the element and all its parents react to the mouse.
+bool reactsToMouse(const ui::Element& e);
+
+}  // namespace runtime

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+#include "runtime/clock.h"
+#include "sound/audio_out.h"
+
+namespace sound {
+
+// Plays sound files by bare name from the working directory, whatever their
+// letter case. Never reports an error: a name that can't be played sounds
+// the alert instead, in the same mode. A synchronous request returns when
+// the sound has ended, also where there is no audio device.
+class SoundService {
+public:
+    SoundService(AudioOut& out, runtime::Clock& clock, std::filesystem::path dir)
+        : out_(out), clock_(clock), dir_(std::move(dir)) {}
+
+    void play(std::string_view name, Mode mode);
+    void playSync(std::string_view name) { play(name, Mode::Sync); }
+    void playAsync(std::string_view name) { play(name, Mode::Async); }
+    void playLooped(std::string_view name) { play(name, Mode::Loop); }
+
+private:
+    AudioOut& out_;
+    runtime::Clock& clock_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace sound

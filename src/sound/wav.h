@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sound {
+
+struct WavInfo {
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    std::int64_t durationMs = 0;
+};
+
+// Reads the header of a RIFF WAVE file with PCM or float samples. Nothing
+// for anything else, including a file whose data chunk is cut short.
+std::optional<WavInfo> parseWav(std::span<const std::uint8_t> bytes);
+
+// A 16-bit mono PCM WAV file of the given samples.
+std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int sampleRate);
+
+// The game's own short alert, played in place of a sound that can't be played.
+const std::vector<std::uint8_t>& alertWav();
+
+}  // namespace sound

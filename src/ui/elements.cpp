@@ -1,0 +1,149 @@
+// Painting and property changes of the element kinds.
+#include <algorithm>
+#include <cmath>
+
+#include "ui/bevel.h"
+#include "ui/canvas.h"
+#include "ui/gauge.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+#include "ui/picture.h"
+#include "ui/shape.h"
+
+namespace ui {
+
+namespace {
+constexpr Color highlight = colors::white;
+constexpr Color shadow = rgb(128, 128, 128);
+}  // namespace
+
+void Panel::setColor(Color c) {
+    color_ = c;
+    invalidate();
+}
+
+void Panel::paint(Canvas& canvas) const {
+    canvas.fillRect({0, 0, width(), height()}, color_);
+    if (!raisedEdge) return;
+    canvas.hLine(0, width(), 0, highlight);
+    canvas.vLine(0, 0, height(), highlight);
+    canvas.hLine(0, width(), height() - 1, shadow);
+    canvas.vLine(width() - 1, 0, height(), shadow);
+}
+
+void Picture::setPicture(Bitmap b) {
+    invalidate();
+    picture_ = std::move(b);
+    if (flags_.autoSize) setSize(picture_->width(), picture_->height());
+    invalidate();
+}
+
+Bitmap& Picture::canvas() {
+    if (!picture_) picture_ = Bitmap(width(), height(), toPixel(colors::white));
+    return *picture_;
+}
+
+void Picture::paint(Canvas& canvas) const {
+    if (!picture_ || picture_->empty()) return;
+    const Bitmap& pic = *picture_;
+    const Pixel key = pic.keyColor();
+    const Pixel* keyPtr = flags_.transparent ? &key : nullptr;
+    if (flags_.stretch && !flags_.autoSize)
+        canvas.drawBitmapScaled(pic, {0, 0, width(), height()}, keyPtr);
+    else if (flags_.center)
+        canvas.drawBitmap(pic, (width() - pic.width()) / 2, (height() - pic.height()) / 2, keyPtr);
+    else
+        canvas.drawBitmap(pic, 0, 0, keyPtr);
+}
+
+void Shape::setBrush(Color c) {
+    style_.brush = c;
+    invalidate();
+}
+
+void Shape::setPen(Color c) {
+    style_.pen = c;
+    invalidate();
+}
+
+void Shape::setPenClear(bool clear) {
+    style_.penClear = clear;
+    invalidate();
+}
+
+void Shape::paint(Canvas& canvas) const {
+    const int pen = style_.penClear ? 0 : std::max(style_.penWidth, 1);
+    if (style_.type == ShapeType::Rectangle) {
+        if (!style_.brushClear) canvas.fillRect({pen, pen, width() - 2 * pen, height() - 2 * pen}, style_.brush);
+        if (pen) canvas.frameRect({0, 0, width(), height()}, style_.pen, pen);
+        return;
+    }
+    // A circle of the smaller side's diameter, centred; the outline lies inside it.
+    const int d = std::min(width(), height());
+    const double r = d / 2.0, cx = (width() - d) / 2 + r, cy = (height() - d) / 2 + r;
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) {
+            const double dist = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (dist > r) continue;
+            if (pen && dist > r - pen)
+                canvas.pixel(x, y, style_.pen);
+            else if (!style_.brushClear)
+                canvas.pixel(x, y, style_.brush);
+        }
+}
+
+void Label::setText(std::string t) {
+    text_ = std::move(t);
+    invalidate();
+}
+
+void Label::setColor(Color c) {
+    color_ = c;
+    invalidate();
+}
+
+void Label::paint(Canvas& canvas) const {
+    if (!transparent) canvas.fillRect({0, 0, width(), height()}, background);
+    canvas.text(font_, text_, 0, 0, color_);
+}
+
+void Bevel::paint(Canvas& canvas) const {
+    const int w = width(), h = height();
+    if (style_ == BevelStyle::RaisedBox) {
+        canvas.hLine(0, w, 0, highlight);
+        canvas.vLine(0, 0, h, highlight);
+        canvas.hLine(0, w, h - 1, shadow);
+        canvas.vLine(w - 1, 0, h, shadow);
+        return;
+    }
+    canvas.frameRect({0, 0, w - 1, h - 1}, shadow, 1);
+    canvas.frameRect({1, 1, w - 1, h - 1}, highlight, 1);
+}
+
+void Gauge::setValue(int v) {
+    v = std::clamp(v, min_, max_);
+    if (v == value_) return;
+    value_ = v;
+    invalidate();
+}
+
+void Gauge::paint(Canvas& canvas) const {
+    const int w = width(), h = height();
+    if (w < 2 || h < 2) return;
+    const double cx = (w - 1) / 2.0, cy = h - 1, rx = (w - 1) / 2.0, ry = h - 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double ex = (x - cx) / rx, ey = (y - cy) / ry, e = ex * ex + ey * ey;
+            if (e > 1.0) continue;
+            // the rim is about one pixel wide wherever it is
+            const double grad = 2.0 * std::sqrt(ex * ex / (rx * rx) + ey * ey / (ry * ry));
+            canvas.pixel(x, y, (1.0 - e) <= grad ? fore_ : back_);
+        }
+    canvas.hLine(0, w, h - 1, fore_);
+    if (value_ == min_ || max_ == min_) return;
+    const double angle = M_PI * (value_ - min_) / (max_ - min_);
+    Point tip{int(std::lround(cx - rx * std::cos(angle))), int(std::lround(cy - ry * std::sin(angle)))};
+    canvas.line({int(std::lround(cx)), h - 1}, tip, fore_);
+}
+
+}  // namespace ui

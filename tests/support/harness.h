@@ -1,0 +1,96 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/headless.h"
+
+namespace testing_support {
+
+// A sound as a test names it: the name the game asked for and the mode.
+struct Heard {
+    std::string name;
+    sound::Mode mode;
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+inline Heard Sync(std::string n) { return {std::move(n), sound::Mode::Sync}; }
+inline Heard Async(std::string n) { return {std::move(n), sound::Mode::Async}; }
+inline Heard Looped(std::string n) { return {std::move(n), sound::Mode::Loop}; }
+void PrintTo(const Heard& h, std::ostream* os);
+
+// The whole program, headless, on a virtual clock: driven by clicks, drags,
+// keys and clock advances, and inspected through its elements, painted
+// frames, sounds and error boxes.
+class Harness {
+public:
+    explicit Harness(std::filesystem::path dir, ui::Point screen = {1024, 768});
+
+    game::Game& game() { return *game_; }
+    app::TForm1& form1() { return game_->form1(); }
+    app::TForm2& form2() { return game_->form2(); }
+    platform::HeadlessPlatform& platform() { return platform_; }
+    std::int64_t now() const { return platform_.virtualClock().now(); }
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // Lets `ms` of time pass, firing every timer that falls due meanwhile.
+    void advance(std::int64_t ms);
+    // Handles the queued input and whatever timer is due now.
+    void settle();
+
+    ui::Element& element(std::string_view name) { return form1().window.require(name); }
+    template <class T>
+    T& get(std::string_view name) {
+        return form1().window.get<T>(name);
+    }
+
+    // Mouse on the game window, in its client coordinates.
+    void mouseDown(ui::Point p, ui::MouseButton b = ui::MouseButton::Left) { mouse(form1().window, runtime::MouseAction::Down, p, b); }
+    void mouseMove(ui::Point p) { mouse(form1().window, runtime::MouseAction::Move, p, ui::MouseButton::Left); }
+    void mouseUp(ui::Point p, ui::MouseButton b = ui::MouseButton::Left) { mouse(form1().window, runtime::MouseAction::Up, p, b); }
+    void clickAt(ui::Window& w, ui::Point p);
+    // A click in the middle of the named element (or at an offset inside it).
+    void click(std::string_view name);
+    void click(std::string_view name, ui::Point offset);
+    // The middle of the element in window coordinates.
+    ui::Point centre(std::string_view name);
+    void mouse(ui::Window& w, runtime::MouseAction a, ui::Point p, ui::MouseButton b);
+
+    void keyDown(int key);
+    void keyUp(int key);
+    void closeErrorBox();
+
+    std::vector<Heard> sounds() const;
+    void clearSounds() { platform_.recorder().played.clear(); }
+    const std::vector<platform::SoundRecord>& soundRecords() const { return platform_.recorder().played; }
+    std::vector<std::string> errorBoxes() { return {game_->loop().errorBoxes().history().begin(), game_->loop().errorBoxes().history().end()}; }
+
+    // The window as it looks now.
+    const ui::Bitmap& frame(ui::Window& w);
+
+private:
+    std::filesystem::path dir_;
+    platform::HeadlessPlatform platform_;
+    std::unique_ptr<game::Game> game_;
+};
+
+// A fresh folder under the test's temporary directory, removed at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The folder of the game's shipped pictures and sounds.
+std::filesystem::path shippedFiles();
+
+}  // namespace testing_support
