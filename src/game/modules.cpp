@@ -3,13 +3,24 @@
 #include "app/stored_pictures.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "games/pattern/pattern.h"
+#include "shell/intro/intro.h"
+#include "shell/room/room.h"
+#include "shell/selection/selection.h"
 
 namespace game {
 
 void buildModules(app::Context& ctx) {
+    shell::intro::build(ctx);
+    shell::selection::build(ctx);
+    shell::room::build(ctx);
+    games::pattern::build(ctx);
     app::giveStoredPictures(ctx.form1.window);
 }
 
-void quitFromWindowManager(app::Context& ctx) { ctx.form2.FormClose(); }
+void quitFromWindowManager(app::Context& ctx) {
+    shell::selection::saveBeforeForcedEnd(ctx);
+    ctx.form2.FormClose();
+}
 
 }  // namespace game

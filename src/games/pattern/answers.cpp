@@ -1,0 +1,24 @@
+// A choice tile is clicked.
+#include "games/pattern/handlers.h"
+#include "sound/feedback.h"
+#include "ui/gauge.h"
+
+namespace games::pattern {
+
+// The running ball is the only thing that holds back a second answer.
+void x9Click(app::Context& ctx, ui::Element& sender) {
+    ctx.seedRandom();
+    if (ctx.form1.Timer2.enabled()) return;
+    auto& chosen = dynamic_cast<ui::Picture&>(sender);
+    if (chosen.tag != tile(ctx, 8).tag) {
+        sound::oopsDraw(ctx.sounds, ctx.random(), sound::Rule::Redraw, sound::Mode::Async);
+        return;
+    }
+    ctx.form1.Timer2.setEnabled(true);
+    sound::praiseDraw(ctx.sounds, ctx.random(), sound::Rule::Redraw, sound::Mode::Async);
+    copyArea(ctx.form1.get<ui::Picture>("kontrollim"), chosen, innerSquare);
+    auto& gauge = ctx.form1.get<ui::Gauge>("Gauge1");
+    gauge.setValue(gauge.value() + 1);
+}
+
+}  // namespace games::pattern

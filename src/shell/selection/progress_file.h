@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A player's progress file: plain single-byte text lines "1" or "0", one per
+// game, found by its bare name in the game's folder whatever its letter case.
+namespace shell::progress {
+
+// The file's lines; a line ends at CR LF, LF or CR, and a last line without
+// an end counts too. Every byte other than CR and LF belongs to a line.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// The lines of the named file, or nothing when it can't be opened or read.
+std::optional<std::vector<std::string>> readFile(const std::filesystem::path& dir, std::string_view name);
+
+// Which games the list records as won. Only the first five lines count, and
+// a line counts only when it is exactly "1".
+struct WonGames {
+    bool patternGame = false;
+    bool shapePuzzle = false;
+    bool eggHunt = false;
+    bool maze = false;
+    bool wordPuzzle = false;
+    friend bool operator==(const WonGames&, const WonGames&) = default;
+};
+WonGames progressLines(const std::vector<std::string>& list);
+
+// The list as it is saved: every line ended by CR LF.
+std::string fileBytes(const std::vector<std::string>& list);
+
+// Saves the list under the name, replacing an existing file of that name in
+// any letter case. The new content replaces the old at once (written beside
+// it, then renamed over it), so an interrupted save leaves the old file or
+// the new one; where the folder takes no new files but the file itself is
+// writable, the file is overwritten in place. Throws runtime::Error
+// "Datei NAME kann nicht erstellt werden" when the file can't be saved.
+void writeFile(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& list);
+
+}  // namespace shell::progress

@@ -1,0 +1,114 @@
+#include "shell/selection/selection.h"
+
+#include "app/unit1.h"
+#include "games/pattern/pattern.h"
+#include "shell/selection/player_progress.h"
+#include "shell/selection/progress_file.h"
+#include "ui/canvas.h"
+#include "ui/picture.h"
+
+namespace shell::selection {
+
+namespace {
+
+struct Figure {
+    const char* name;
+    ui::Point place;  // in Panel4
+    const char* progressFile;
+};
+
+// In creation order. From left to right on the screen they stand Image17,
+// Image15, Image16, Image12, Image13, Image14, Image18, and the files count
+// m1.dat ... m7.dat in that order.
+constexpr Figure figures[] = {
+    {"Image12", {176, 224}, "m4.dat"},
+    {"Image13", {256, 200}, "m5.dat"},
+    {"Image14", {312, 152}, "m6.dat"},
+    {"Image15", {64, 160}, "m2.dat"},
+    {"Image16", {136, 176}, "m3.dat"},
+    {"Image17", {16, 200}, "m1.dat"},
+    {"Image18", {384, 208}, "m7.dat"},
+};
+constexpr int figureWidth = 30;
+constexpr int figureHeight = 76;
+
+// The chosen figure is painted over the room figure's own picture; where the
+// chosen one has its key colour, the room figure's earlier pixels stay.
+void drawOverRoomFigure(ui::Picture& roomFigure, const ui::Picture& figure) {
+    const ui::Bitmap* chosen = figure.picture();
+    if (!chosen || chosen->empty()) return;
+    ui::Bitmap& target = roomFigure.canvas();
+    const ui::Pixel key = chosen->keyColor();
+    ui::Canvas(target, {0, 0}, {0, 0, target.width(), target.height()}, nullptr).drawBitmap(*chosen, 0, 0, &key);
+    roomFigure.changed();
+}
+
+void Image17Click(app::Context& ctx, ui::Element& sender) {
+    auto& form = ctx.form1;
+    auto& w = form.window;
+    auto picture = [&w](const char* name) -> ui::Picture& { return w.get<ui::Picture>(name); };
+
+    drawOverRoomFigure(picture("Image2"), static_cast<ui::Picture&>(sender));
+    form.panel("Panel1").show();
+    form.panel("Panel4").hide();
+    form.panel("Panel4").hint = sender.hint;
+    readProgress(ctx, sender.hint);
+    const progress::WonGames won = progress::progressLines(form.Memo1);
+
+    if (won.patternGame) {
+        for (const char* fruit : {"Image4", "Image5", "Image6", "Image7"}) w.require(fruit).hide();
+        w.require("Image8").show();
+        games::pattern::resetToStageZero(ctx);
+    }
+    form.Timer1.setEnabled(true);
+    if (won.shapePuzzle) {
+        picture("Image21").show();
+        ctx.loadPicture(picture("Image21"), "Lok2.bmp");
+        w.require("Image20").hide();
+    }
+    if (won.eggHunt) {
+        picture("Image24").show();
+        ctx.loadPicture(picture("Image24"), "eier.bmp");
+        w.require("Image23").hide();
+    }
+    if (won.maze) w.require("Image25").moveTo(56, 240);
+    if (won.wordPuzzle) {
+        ctx.loadPicture(picture("Image28"), "ei.bmp");
+        picture("Image28").show();
+        picture("Image29").show();
+        ctx.loadPicture(picture("Image29"), "hase2.bmp");
+        w.require("Image26").hide();
+        w.require("Image27").hide();
+    } else {
+        picture("Image26").show();
+        ctx.loadPicture(picture("Image26"), "hase.bmp");
+        picture("Image27").show();
+        ctx.loadPicture(picture("Image27"), "ei.bmp");
+    }
+}
+
+}  // namespace
+
+void build(app::Context& ctx) {
+    auto& w = ctx.form1.window;
+    auto& panel = ctx.form1.panel("Panel4");
+    w.add<ui::Picture>(&panel, "Image19", ui::Rect{0, 1, 497, 329});
+    for (const Figure& f : figures) {
+        auto& figure = w.add<ui::Picture>(&panel, f.name, ui::Rect{f.place.x, f.place.y, figureWidth, figureHeight},
+                                          ui::PictureFlags{.transparent = true, .autoSize = true});
+        figure.cursor = ui::cursors::handPoint;
+        figure.hint = f.progressFile;
+        figure.onClick = [&ctx](ui::Element& sender) { Image17Click(ctx, sender); };
+    }
+}
+
+void saveBeforeForcedEnd(app::Context& ctx) {
+    if (ctx.form1.panel("Panel4").hint.empty()) return;
+    try {
+        writeProgress(ctx);
+    } catch (const std::exception&) {
+        // the program is ending: there is no one left to tell
+    }
+}
+
+}  // namespace shell::selection

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real binary on a virtual screen: the splash window covers the screen,
+# and the program ends with status 0 when asked to end (SDL turns SIGTERM
+# into the same close request a window manager sends).
+# Usage: smoke.sh GAME_DIR [wm]
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+game_dir=$1
+trap stop_screen EXIT
+start_screen 1024x768
+[[ "${2:-}" == wm ]] && start_window_manager
+start_game "$game_dir"
+
+splash=""
+for _ in $(seq 100); do
+  splash=$(xdotool search --onlyvisible --class pummelnest 2>/dev/null | head -n 1 || true)
+  [[ -n "$splash" ]] && break
+  sleep 0.1
+done
+[[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$splash")"
+[[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] || fail "splash window is ${WIDTH}x${HEIGHT}, not the screen's 1024x768"
+[[ "$(xdotool getwindowname "$splash")" == Pummelnest ]] || fail "window title is not Pummelnest"
+
+shot=$(mktemp --suffix=.png)
+import -window root "$shot"
+corner=$(/usr/bin/convert "$shot" -format '%[pixel:p{5,5}]' info:)
+rm -f "$shot"
+[[ "$corner" == "srgb(0,0,0)" || "$corner" == "black" ]] || fail "the screen's corner is $corner, not the black splash"
+
+kill -TERM "$GAME_PID"
+status=$(wait_game)
+GAME_PID=""
+[[ "$status" == 0 ]] || fail "exit status $status"
+echo "smoke test passed"

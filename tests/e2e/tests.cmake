@@ -1,0 +1,11 @@
+# End-to-end tests of the real binary on a virtual screen.
+set(PN_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
+add_test(NAME e2e_smoke COMMAND bash ${PN_E2E_DIR}/smoke.sh ${PN_GAME_DIR})
+add_test(NAME e2e_smoke_with_window_manager COMMAND bash ${PN_E2E_DIR}/smoke.sh ${PN_GAME_DIR} wm)
+set_tests_properties(e2e_smoke e2e_smoke_with_window_manager PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 120)
+foreach(script IN ITEMS quit_through_door)
+  if(EXISTS ${PN_E2E_DIR}/${script}.sh)
+    add_test(NAME e2e_${script} COMMAND bash ${PN_E2E_DIR}/${script}.sh ${PN_GAME_DIR})
+    set_tests_properties(e2e_${script} PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
+  endif()
+endforeach()

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "runtime/error.h"
+#include "runtime/event_loop.h"
+#include "ui/panel.h"
+#include "ui/shape.h"
+
+namespace {
+
+struct LoopTest : ::testing::Test {
+    runtime::VirtualClock clock;
+    runtime::EventLoop loop{clock};
+    ui::Window w{"W", 200, 100, ui::colors::white};
+    std::vector<std::string> log;
+
+    LoopTest() {
+        w.setVisible(true);
+        loop.addWindow(w);
+    }
+    void mouse(runtime::MouseAction a, ui::Point p, ui::MouseButton b = ui::MouseButton::Left) {
+        runtime::InputEvent e;
+        e.window = &w;
+        e.action = a;
+        e.point = p;
+        e.button = b;
+        loop.post(e);
+        while (loop.dispatchOne()) {
+        }
+    }
+    void click(ui::Point p) {
+        mouse(runtime::MouseAction::Down, p);
+        mouse(runtime::MouseAction::Up, p);
+    }
+    ui::Shape& box(const char* name, ui::Rect r, ui::Element* parent = nullptr) {
+        auto& s = w.add<ui::Shape>(parent, name, r, ui::Shape::Style{});
+        s.onClick = [this](ui::Element& e) { log.push_back("click " + e.name()); };
+        s.onMouseDown = [this](ui::Element& e, const ui::MouseEvent& m) {
+            log.push_back("down " + e.name() + " " + std::to_string(m.x) + "," + std::to_string(m.y));
+        };
+        s.onMouseUp = [this](ui::Element& e, const ui::MouseEvent& m) {
+            log.push_back("up " + e.name() + " " + std::to_string(m.x) + "," + std::to_string(m.y));
+        };
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(LoopTest, AnErrorInAHandlerOpensTheBoxAndTheProgramGoesOn) {
+    auto& a = box("A", {0, 0, 50, 50});
+    a.onClick = [this](ui::Element&) {
+        log.push_back("before");
+        throw runtime::Error(runtime::cannotOpenText("wiese.bmp"));
+    };
+    click({10, 10});
+    ASSERT_TRUE(loop.errorBoxes().open());
+    EXPECT_EQ(*loop.errorBoxes().current(), "Datei wiese.bmp kann nicht geöffnet werden.");
+    EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10", "before", "up A 10,10"}));
+}
+
+TEST_F(LoopTest, TheErrorTextKeepsAFullStopItAlreadyHas) {
+    loop.guard([] { throw runtime::Error("Ungültiges Bild."); });
+    EXPECT_EQ(*loop.errorBoxes().current(), "Ungültiges Bild.");
+}
+
+TEST_F(LoopTest, WhileTheBoxIsOpenInputIsDroppedButTimersRun) {
+    box("A", {0, 0, 50, 50});
+    runtime::Timer t(loop.scheduler(), "T", 100, true);
+    int ticks = 0;
+    t.onTimer = [&] { ++ticks; };
+    loop.errorBoxes().show("Fehler");
+    click({10, 10});
+    EXPECT_TRUE(log.empty());
+    clock.set(100);
+    while (loop.dispatchOne()) {
+    }
+    EXPECT_EQ(ticks, 1);
+    loop.post({runtime::InputEvent::Type::CloseBox});
+    loop.dispatchOne();
+    EXPECT_FALSE(loop.errorBoxes().open());
+    click({10, 10});
+    EXPECT_EQ(log.front(), "down A 10,10");
+}
+
+TEST_F(LoopTest, TheTopmostShownElementGetsTheMouseInItsOwnCoordinates) {
+    auto& panel = w.add<ui::Panel>(nullptr, "P", ui::Rect{20, 20, 100, 60}, ui::colors::red);
+    box("Under", {0, 0, 50, 50}, &panel);
+    box("Over", {10, 10, 50, 50}, &panel);
+    auto& hidden = box("Hidden", {0, 0, 100, 60}, &panel);
+    hidden.hide();
+    click({35, 35});
+    EXPECT_EQ(log, (std::vector<std::string>{"down Over 5,5", "click Over", "up Over 5,5"}));
+}
+
+TEST_F(LoopTest, TheMouseStaysCapturedWhileTheButtonIsHeld) {
+    box("A", {0, 0, 50, 50});
+    box("B", {100, 0, 50, 50});
+    mouse(runtime::MouseAction::Down, {10, 10});
+    mouse(runtime::MouseAction::Up, {110, 10});
+    // released away from A: A gets the up, nobody a click
+    EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10", "up A 110,10"}));
+}
+
+TEST_F(LoopTest, ADisabledPanelSwallowsTheMouseForItsChildren) {
+    auto& panel = w.add<ui::Panel>(nullptr, "P", ui::Rect{0, 0, 100, 100}, ui::colors::red);
+    box("A", {0, 0, 50, 50}, &panel);
+    panel.setEnabled(false);
+    click({10, 10});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(LoopTest, KeysGoToTheKeyWindow) {
+    ui::Window other("Other", 10, 10, 0);
+    std::vector<int> keys;
+    w.onKeyUp = [&](const ui::KeyEvent& k) { keys.push_back(k.key); };
+    other.onKeyUp = [&](const ui::KeyEvent& k) { keys.push_back(-k.key); };
+    loop.setKeyWindow(&w);
+    runtime::InputEvent e;
+    e.type = runtime::InputEvent::Type::KeyUp;
+    e.key.key = 27;
+    loop.post(e);
+    loop.setKeyWindow(&other);
+    loop.dispatchOne();
+    EXPECT_EQ(keys, (std::vector<int>{-27}));
+}
+
+TEST_F(LoopTest, APanelsFirstDisplayHandlerRunsOnceWhenItFirstShows) {
+    auto& panel = w.add<ui::Panel>(nullptr, "P", ui::Rect{0, 0, 100, 100}, ui::colors::red);
+    panel.hide();
+    int runs = 0;
+    panel.onResize = [&](ui::Element&) { ++runs; };
+    auto& button = box("Toggle", {150, 0, 20, 20});
+    button.onClick = [&](ui::Element&) { panel.setVisible(!panel.visible()); };
+    loop.guard([] {});
+    EXPECT_EQ(runs, 0);
+    for (int i = 0; i < 4; ++i) click({155, 5});
+    EXPECT_EQ(runs, 1);
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "runtime/clock.h"
+#include "sound/feedback.h"
+#include "sound/sound_service.h"
+#include "sound/wav.h"
+
+namespace {
+
+struct Recorder : sound::AudioOut {
+    std::vector<sound::Playback> played;
+    void play(const sound::Playback& p) override {
+        played.push_back(p);
+        played.back().wav = {};
+    }
+};
+
+std::vector<std::uint8_t> tone(int ms) { return sound::makeWav(std::vector<std::int16_t>(std::size_t(22050 * ms / 1000), 1000), 22050); }
+
+struct SoundTest : ::testing::Test {
+    std::filesystem::path dir;
+    runtime::VirtualClock clock;
+    Recorder out;
+    sound::SoundService sounds{out, clock, (dir = makeDir())};
+
+    static std::filesystem::path makeDir() {
+        std::random_device rd;
+        auto d = std::filesystem::temp_directory_path() / ("pn-sound-" + std::to_string(rd()));
+        std::filesystem::create_directories(d);
+        return d;
+    }
+    ~SoundTest() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+};
+
+}  // namespace
+
+TEST_F(SoundTest, FindsFilesWhateverTheirLetterCaseAndUberraschWithoutExtension) {
+    write("falsch.wav", tone(300));
+    write("uberrasch.wav", tone(500));
+    sounds.play("falscH.wav", sound::Mode::Async);
+    sounds.play("uberrasch", sound::Mode::Sync);
+    ASSERT_EQ(out.played.size(), 2u);
+    EXPECT_FALSE(out.played[0].alert);
+    EXPECT_EQ(out.played[0].durationMs, 300);
+    EXPECT_FALSE(out.played[1].alert);
+    EXPECT_EQ(out.played[1].name, "uberrasch");
+}
+
+TEST_F(SoundTest, ASynchronousSoundLastsItsLengthAndTheOthersReturnAtOnce) {
+    write("bisbald.wav", tone(1200));
+    sounds.play("bisbald.wav", sound::Mode::Async);
+    sounds.play("bisbald.wav", sound::Mode::Loop);
+    EXPECT_EQ(clock.now(), 0);
+    sounds.play("bisbald.wav", sound::Mode::Sync);
+    EXPECT_EQ(clock.now(), 1200);
+}
+
+TEST_F(SoundTest, AFileThatCannotBePlayedSoundsTheAlertInTheSameMode) {
+    auto truncated = tone(400);
+    truncated.resize(truncated.size() / 2);
+    write("empty.wav", {});
+    write("cut.wav", truncated);
+    write("text.wav", {'h', 'a', 'l', 'l', 'o'});
+    std::filesystem::create_directory(dir / "folder.wav");
+    write("outside.wav", tone(100));
+    const std::int64_t alertMs = sound::parseWav(sound::alertWav())->durationMs;
+    for (const char* name : {"missing.wav", "empty.wav", "cut.wav", "text.wav", "folder.wav", "../outside.wav", "sub/x.wav"}) {
+        out.played.clear();
+        const std::int64_t before = clock.now();
+        sounds.play(name, sound::Mode::Sync);
+        ASSERT_EQ(out.played.size(), 1u) << name;
+        EXPECT_TRUE(out.played[0].alert) << name;
+        EXPECT_EQ(out.played[0].mode, sound::Mode::Sync) << name;
+        EXPECT_EQ(clock.now() - before, alertMs) << name;
+    }
+    EXPECT_GT(alertMs, 0);
+}
+
+TEST(Feedback, RedrawRulesAlwaysPlayOneOfTheirSetEvenly) {
+    runtime::VirtualClock clock;
+    Recorder out;
+    sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+    runtime::Random random;
+    random.seed(12345);
+    const int draws = 6000;
+    for (int i = 0; i < draws; ++i) sound::praiseDraw(sounds, random, sound::Rule::Redraw, sound::Mode::Async);
+    for (int i = 0; i < draws; ++i) sound::oopsDraw(sounds, random, sound::Rule::Redraw, sound::Mode::Async);
+    ASSERT_EQ(out.played.size(), std::size_t(2 * draws));
+    std::map<std::string, int> count;
+    for (const auto& p : out.played) ++count[p.name];
+    const std::vector<std::string> praise{"guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"};
+    const std::vector<std::string> oops{"fast.wav", "traurig.wav", "ups.wav", "falscH.wav"};
+    EXPECT_EQ(count.size(), praise.size() + oops.size());
+    for (const auto& n : praise) EXPECT_NEAR(count[n], draws / 5, draws / 25) << n;
+    for (const auto& n : oops) EXPECT_NEAR(count[n], draws / 4, draws / 20) << n;
+}
+
+TEST(Feedback, SilenceRulesPlayNothingOnADrawOfZero) {
+    runtime::VirtualClock clock;
+    Recorder out;
+    sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+    runtime::Random random;
+    random.seed(777);
+    const int draws = 6000;
+    for (int i = 0; i < draws; ++i) sound::praiseDraw(sounds, random, sound::Rule::Silence, sound::Mode::Sync);
+    const int praiseSilent = draws - int(out.played.size());
+    out.played.clear();
+    for (int i = 0; i < draws; ++i) sound::oopsDraw(sounds, random, sound::Rule::Silence, sound::Mode::Async);
+    const int oopsSilent = draws - int(out.played.size());
+    EXPECT_NEAR(praiseSilent, draws / 6, draws / 30);
+    EXPECT_NEAR(oopsSilent, draws / 5, draws / 25);
+}
+
+TEST(Feedback, TheDrawTakesTheSoundNumberedByTheGenerator) {
+    runtime::VirtualClock clock;
+    Recorder out;
+    sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+    runtime::Random random, copy;
+    random.seed(99);
+    copy.seed(99);
+    sound::praiseDraw(sounds, random, sound::Rule::Silence, sound::Mode::Async);
+    const int r = copy.draw(6);
+    const char* names[] = {nullptr, "guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"};
+    if (r == 0)
+        EXPECT_TRUE(out.played.empty());
+    else
+        EXPECT_EQ(out.played.at(0).name, names[r]);
+}

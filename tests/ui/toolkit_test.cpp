@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "ui/bevel.h"
+#include "ui/gauge.h"
+#include "ui/panel.h"
+#include "ui/picture.h"
+#include "ui/shape.h"
+#include "ui/window.h"
+
+using ui::Bitmap;
+using ui::Pixel;
+using ui::pixelRgb;
+
+namespace {
+
+const Pixel white = pixelRgb(255, 255, 255);
+const Pixel red = pixelRgb(255, 0, 0);
+const Pixel blue = pixelRgb(0, 0, 255);
+const Pixel green = pixelRgb(0, 128, 0);
+
+// A picture with a white ground and a red square at (x, y) of side s.
+Bitmap squareOnWhite(int w, int h, int x, int y, int s) {
+    Bitmap b(w, h, white);
+    b.fillRect({x, y, s, s}, red);
+    return b;
+}
+
+Bitmap paint(ui::Window& w) {
+    w.invalidateAll();
+    w.paint();
+    return w.surface();
+}
+
+}  // namespace
+
+TEST(Colors, RedIsInTheLowByte) {
+    EXPECT_EQ(ui::rgb(191, 191, 255), 16760767u);
+    EXPECT_EQ(ui::toPixel(16760767), pixelRgb(191, 191, 255));
+    EXPECT_EQ(ui::toPixel(ui::colors::yellow), pixelRgb(255, 255, 0));
+    EXPECT_EQ(ui::toPixel(ui::colors::green), pixelRgb(0, 128, 0));
+}
+
+TEST(Lookup, IgnoresLetterCaseAndYieldsNothingForAnUnknownName) {
+    ui::Window w("W", 100, 100, 0);
+    auto& p = w.add<ui::Panel>(nullptr, "Panel8", ui::Rect{0, 0, 10, 10}, 0);
+    auto& goal = w.add<ui::Picture>(&p, "ziel", ui::Rect{0, 0, 5, 5});
+    auto& target = w.add<ui::Shape>(&p, "L7", ui::Rect{0, 0, 5, 5}, ui::Shape::Style{});
+    EXPECT_EQ(w.find("Ziel"), &goal);
+    EXPECT_EQ(w.find("ZIEL"), &goal);
+    EXPECT_EQ(w.find("l7"), &target);
+    EXPECT_EQ(w.find("feind3"), nullptr);
+    EXPECT_EQ(w.find(""), nullptr);
+}
+
+TEST(Painting, LaterElementsLieOnTopAndHiddenOnesAreLeftOut) {
+    ui::Window w("W", 40, 20, ui::colors::white);
+    auto& under = w.add<ui::Panel>(nullptr, "Under", ui::Rect{0, 0, 30, 20}, ui::colors::red);
+    w.add<ui::Panel>(nullptr, "Over", ui::Rect{10, 0, 30, 20}, ui::colors::blue);
+    auto& hidden = w.add<ui::Panel>(nullptr, "Hidden", ui::Rect{0, 0, 5, 5}, ui::colors::green);
+    hidden.hide();
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(2, 2), red);
+    EXPECT_EQ(f.at(15, 5), blue);
+    under.bringToFront();
+    f = paint(w);
+    EXPECT_EQ(f.at(15, 5), red);
+    EXPECT_EQ(f.at(35, 5), blue);
+}
+
+TEST(Painting, ChildrenAreClippedToTheirPanel) {
+    ui::Window w("W", 50, 50, ui::colors::white);
+    auto& p = w.add<ui::Panel>(nullptr, "P", ui::Rect{10, 10, 20, 20}, ui::colors::green);
+    w.add<ui::Panel>(&p, "C", ui::Rect{-5, -5, 40, 40}, ui::colors::red);
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(9, 9), white);
+    EXPECT_EQ(f.at(10, 10), red);
+    EXPECT_EQ(f.at(29, 29), red);
+    EXPECT_EQ(f.at(30, 30), white);
+}
+
+TEST(Painting, OnlyTheChangedAreaIsRepaintedAndStrayPixelsElsewhereStay) {
+    ui::Window w("W", 50, 50, ui::colors::black);
+    auto& a = w.add<ui::Panel>(nullptr, "A", ui::Rect{0, 0, 10, 10}, ui::colors::red);
+    w.paint();
+    w.surface().set(40, 40, white);  // a star drawn straight onto the window
+    a.setColor(ui::colors::blue);
+    const ui::Rect painted = w.paint();
+    EXPECT_EQ(painted, (ui::Rect{0, 0, 10, 10}));
+    EXPECT_EQ(w.surface().at(5, 5), blue);
+    EXPECT_EQ(w.surface().at(40, 40), white);
+    EXPECT_TRUE(w.paint().empty());
+}
+
+TEST(Pictures, DisplayFlags) {
+    struct Case {
+        const char* what;
+        ui::PictureFlags flags;
+        ui::Rect bounds;
+        ui::Point probe;
+        Pixel expected;
+        ui::Rect boundsAfter;
+    };
+    const Bitmap pic = squareOnWhite(10, 10, 0, 0, 5);  // red top-left quarter
+    const Case cases[] = {
+        {"plain: unscaled from the top-left", {}, {0, 0, 20, 20}, {4, 4}, red, {0, 0, 20, 20}},
+        {"plain: nothing drawn beyond the picture", {}, {0, 0, 20, 20}, {15, 15}, green, {0, 0, 20, 20}},
+        {"transparent: white left out", {true, false, false, false}, {0, 0, 20, 20}, {7, 7}, green, {0, 0, 20, 20}},
+        {"stretch: scaled to the element", {false, true, false, false}, {0, 0, 20, 20}, {9, 9}, red, {0, 0, 20, 20}},
+        {"auto-size wins over stretch", {false, true, true, false}, {0, 0, 20, 20}, {9, 9}, white, {0, 0, 10, 10}},
+        {"centre: unscaled in the middle", {false, false, false, true}, {0, 0, 20, 20}, {6, 6}, red, {0, 0, 20, 20}},
+    };
+    for (const Case& c : cases) {
+        ui::Window w("W", 30, 30, ui::colors::green);
+        auto& p = w.add<ui::Picture>(nullptr, "P", c.bounds, c.flags);
+        p.setPicture(pic);
+        EXPECT_EQ(paint(w).at(c.probe.x, c.probe.y), c.expected) << c.what;
+        EXPECT_EQ(p.bounds(), c.boundsAfter) << c.what;
+    }
+}
+
+TEST(Pictures, TheKeyColourIsTheBottomLeftPixelWhereverItAppears) {
+    Bitmap pic(4, 4, pixelRgb(0, 0, 0));
+    pic.set(1, 1, red);
+    ui::Window w("W", 4, 4, ui::colors::blue);
+    w.add<ui::Picture>(nullptr, "P", ui::Rect{0, 0, 4, 4}, ui::PictureFlags{true}).setPicture(pic);
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(1, 1), red);
+    EXPECT_EQ(f.at(0, 0), blue);
+    EXPECT_EQ(f.at(3, 3), blue);
+}
+
+TEST(Pictures, PaintingIntoAPictureLessElementStartsFromBlankWhite) {
+    ui::Window w("W", 50, 50, 0);
+    auto& tile = w.add<ui::Picture>(nullptr, "x1", ui::Rect{0, 0, 41, 41});
+    EXPECT_FALSE(tile.hasPicture());
+    Bitmap& b = tile.canvas();
+    EXPECT_EQ(b.width(), 41);
+    EXPECT_EQ(b.height(), 41);
+    EXPECT_EQ(b, Bitmap(41, 41, white));
+    EXPECT_EQ(&tile.canvas(), &b);
+}
+
+TEST(CopyRect, CopiesPlainOrScaledAndClipsToTheTarget) {
+    Bitmap src = squareOnWhite(40, 40, 1, 1, 39);  // red from (1,1) to (39,39)
+    Bitmap dst(41, 41, white);
+    ui::copyRect(dst, {1, 1, 40, 40}, src, {1, 1, 40, 40});
+    EXPECT_EQ(dst.at(0, 0), white);
+    EXPECT_EQ(dst.at(1, 1), red);
+    EXPECT_EQ(dst.at(39, 39), red);
+    EXPECT_EQ(dst.at(40, 40), white);
+
+    Bitmap half(20, 20, white);
+    ui::copyRect(half, {0, 0, 10, 10}, squareOnWhite(20, 20, 10, 10, 10), {0, 0, 20, 20});
+    EXPECT_EQ(half.at(4, 4), white);
+    EXPECT_EQ(half.at(5, 5), red);
+    EXPECT_EQ(half.at(12, 12), white);
+
+    Bitmap clipped(10, 10, white);
+    ui::copyRect(clipped, {-5, -5, 5, 5}, src, {0, 0, 10, 10}, {0, 0, 3, 3});
+    EXPECT_EQ(clipped.at(2, 2), red);
+    EXPECT_EQ(clipped.at(3, 3), white);
+}
+
+TEST(Shapes, OutlinesLieInsideTheBounds) {
+    ui::Window w("W", 20, 20, ui::colors::white);
+    w.add<ui::Shape>(nullptr, "R", ui::Rect{2, 2, 10, 10},
+                     ui::Shape::Style{ui::ShapeType::Rectangle, ui::colors::blue, false, ui::colors::red, 2, false});
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(1, 1), white);
+    EXPECT_EQ(f.at(2, 2), red);
+    EXPECT_EQ(f.at(3, 3), red);
+    EXPECT_EQ(f.at(4, 4), blue);
+    EXPECT_EQ(f.at(11, 11), red);
+    EXPECT_EQ(f.at(12, 12), white);
+}
+
+TEST(Shapes, ACircleTakesTheSmallerSideCentred) {
+    ui::Window w("W", 40, 20, ui::colors::white);
+    w.add<ui::Shape>(nullptr, "C", ui::Rect{0, 0, 40, 20},
+                     ui::Shape::Style{ui::ShapeType::Circle, ui::colors::yellow, false, ui::colors::red, 2, false});
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(20, 10), pixelRgb(255, 255, 0));
+    EXPECT_EQ(f.at(20, 0), red);
+    EXPECT_EQ(f.at(2, 10), white);
+    EXPECT_EQ(f.at(10, 10), red);
+}
+
+TEST(Gauge, NeedleFollowsTheValueAndValuesAreClamped) {
+    ui::Window w("W", 101, 51, ui::colors::green);
+    auto& g = w.add<ui::Gauge>(nullptr, "Gauge1", ui::Rect{0, 0, 101, 51}, 0, 20, ui::colors::blue, ui::colors::yellow);
+    const Pixel yellow = pixelRgb(255, 255, 0);
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(50, 25), blue) << "no needle at 0";
+    EXPECT_EQ(f.at(0, 0), green) << "the corners stay outside the half disc";
+    g.setValue(10);
+    f = paint(w);
+    EXPECT_EQ(f.at(50, 25), yellow) << "straight up at 10";
+    EXPECT_EQ(f.at(75, 40), blue);
+    g.setValue(15);
+    f = paint(w);
+    EXPECT_EQ(f.at(68, 32), yellow) << "up and to the right at 15";
+    EXPECT_EQ(f.at(50, 25), blue);
+    g.setValue(25);
+    EXPECT_EQ(g.value(), 20);
+    g.setValue(-3);
+    EXPECT_EQ(g.value(), 0);
+}
+
+TEST(Bevels, ARaisedBoxIsLightAboveAndDarkBelow) {
+    ui::Window w("W", 20, 20, ui::colors::blue);
+    w.add<ui::Bevel>(nullptr, "Bevel2", ui::Rect{0, 0, 20, 20}, ui::BevelStyle::RaisedBox);
+    Bitmap f = paint(w);
+    EXPECT_EQ(f.at(5, 0), white);
+    EXPECT_EQ(f.at(5, 19), pixelRgb(128, 128, 128));
+    EXPECT_EQ(f.at(5, 5), blue);
+}
