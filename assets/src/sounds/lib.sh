@@ -33,7 +33,7 @@ bass() {
 # tick OUT SAMPLES: a soft hi-hat tick followed by silence.
 tick() {
     local out=$1 len=$2
-    sox -R -r $RATE -c 1 -n -b 16 "$out" synth 882s whitenoise highpass 6000 \
+    sox -R -r $RATE -c 1 -n -b 16 "$out" synth 882s whitenoise gain -6 highpass 6000 \
         fade l 0.001 0 0.035 pad 0 "$((len - 882))s"
 }
 

@@ -13,4 +13,5 @@ peep "$w/p2.wav" 0.09 2700-4000 5400-8000
 peep "$w/p3.wav" 0.13 2800-4300 5600-8600
 rest "$w/gap.wav" $(samples 0.09)
 sox -R "$w/p1.wav" "$w/gap.wav" "$w/p2.wav" "$w/gap.wav" "$w/p3.wav" "$w/peeps.wav"
-finish "$w/peeps.wav" "$out"
+# a pure whistle sounds much louder than speech at the same peak
+sox -R -D "$w/peeps.wav" -r $RATE -c 1 -b 16 "$out" norm -10

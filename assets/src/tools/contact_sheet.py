@@ -10,9 +10,9 @@ from PIL import Image, ImageDraw, ImageFont
 from render_pictures import read_catalogue
 
 SCALE = 2
-SHEET_WIDTH = 2200
+SHEET_WIDTH = 2440
 GAP = 12
-LABEL_H = 14
+LABEL_H = 24
 
 
 def checkerboard(size, cell=8):
@@ -22,6 +22,14 @@ def checkerboard(size, cell=8):
         for x in range((y // cell % 2) * cell, size[0], 2 * cell):
             draw.rectangle([x, y, x + cell - 1, y + cell - 1], fill=(160, 160, 160))
     return board
+
+
+def label(text, font):
+    """The name in the built-in bitmap font, doubled so that it reads at a glance."""
+    w = int(font.getlength(text)) + 2
+    small = Image.new('RGB', (w, 11), (255, 255, 255))
+    ImageDraw.Draw(small).text((1, 0), text, fill=(0, 0, 0), font=font)
+    return small.resize((2 * w, 22), Image.NEAREST)
 
 
 def see_through(img, kind):
@@ -58,13 +66,15 @@ def main():
         seen[data] = entry
         tiles.append(entry)
 
+    # Tallest first packs the shelf rows with less waste.
+    tiles.sort(key=lambda t: -t[1].height)
     font = ImageFont.load_default()
     placed = []
     x = y = GAP
     row_h = 0
     for names, view in tiles:
         w, h = view.size
-        label_w = max(len(n) for n in names) * 6
+        label_w = max(len(n) for n in names) * 12
         cell_w = max(w, label_w)
         cell_h = h + LABEL_H * len(names)
         if x + cell_w > SHEET_WIDTH - GAP and x > GAP:
@@ -79,8 +89,9 @@ def main():
     for x, y, names, view in placed:
         sheet.paste(checkerboard(view.size), (x, y))
         sheet.paste(view, (x, y), view)
+        draw.rectangle([x - 1, y - 1, x + view.width, y + view.height], outline=(90, 90, 90))
         for i, n in enumerate(names):
-            draw.text((x, y + view.height + 2 + i * LABEL_H), n, fill=(0, 0, 0), font=font)
+            sheet.paste(label(n, font), (x, y + view.height + 3 + i * LABEL_H))
     sheet.save(sheet_path, 'PNG', optimize=True)
 
 
