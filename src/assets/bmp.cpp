@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint32_t compressionRgb = 0;
 constexpr std::uint32_t compressionBitfields = 3;
-constexpr std::uint32_t compressionAlphaBitfields = 6;
 constexpr std::size_t fileHeaderSize = 14;
 constexpr std::size_t coreHeaderSize = 12;
 
@@ -46,7 +45,7 @@ private:
 // One colour channel of a bit-field pixel, widened or narrowed to 8 bits.
 class Channel {
 public:
-    Channel() = default;
+    Channel() = default;  // only a placeholder for pictures without bit fields
     Channel(std::uint32_t mask, int bitsPerPixel) : mask_(mask) {
         const std::uint64_t usable = (std::uint64_t(1) << bitsPerPixel) - 1;
         require(mask != 0 && mask <= usable);
@@ -110,10 +109,10 @@ Header readHeader(const Reader& in) {
         if (h.compression == compressionRgb) {
             require(bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32);
         } else {
-            require(h.compression == compressionBitfields || h.compression == compressionAlphaBitfields);
+            require(h.compression == compressionBitfields);
             require(bpp == 16 || bpp == 32);
             // A plain info header is followed by the masks; longer headers hold them.
-            if (headerSize == 40) h.headersEnd += h.compression == compressionBitfields ? 12 : 16;
+            if (headerSize == 40) h.headersEnd += 12;
             for (int c = 0; c < 3; ++c) h.masks[c] = in.u32(fileHeaderSize + 40 + 4 * std::size_t(c));
         }
     }

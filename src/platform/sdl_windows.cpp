@@ -66,10 +66,17 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
         SDL_FreeSurface(s);
     }
     SDL_SetWindowModalFor(game_.sdl, splash_.sdl);
+    for (Native* n : {&splash_, &game_})
+        n->ui->onVisibilityChanged = [this, n](ui::Window&) {
+            syncWindows();
+            present(*n);
+        };
     syncWindows();
 }
 
 SdlRunner::~SdlRunner() {
+    splash_.ui->onVisibilityChanged = nullptr;
+    game_.ui->onVisibilityChanged = nullptr;
     for (Native* n : {&box_, &game_, &splash_})
         if (n->sdl) SDL_DestroyWindow(n->sdl);
 }

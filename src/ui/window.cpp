@@ -49,8 +49,10 @@ void Window::resize(int width, int height) {
 }
 
 void Window::setVisible(bool v) {
+    const bool changed = v != visible_;
     visible_ = v;
     if (v) invalidateAll();
+    if (changed && onVisibilityChanged) onVisibilityChanged(*this);
 }
 
 void Window::adopt(Element* parent, std::unique_ptr<Element> e) {

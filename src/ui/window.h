@@ -43,6 +43,9 @@ public:
 
     KeyHandler onKeyDown;
     KeyHandler onKeyUp;
+    // Told at once when the window is shown or hidden, also in the middle of
+    // a handler, so that the screen follows before a sound holds the thread.
+    std::function<void(Window&)> onVisibilityChanged;
 
     // Adds an element under `parent` (or the window itself) as the topmost one.
     template <class T, class... Args>

@@ -27,10 +27,9 @@ shot=$(mktemp --suffix=.png)
 import -window root "$shot"
 corner=$(/usr/bin/convert "$shot" -format '%[pixel:p{5,5}]' info:)
 rm -f "$shot"
-[[ "$corner" == "srgb(0,0,0)" || "$corner" == "black" ]] || fail "the screen's corner is $corner, not the black splash"
+[[ "$corner" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]] || fail "the screen's corner is $corner, not the black splash"
 
 kill -TERM "$GAME_PID"
-status=$(wait_game)
-GAME_PID=""
-[[ "$status" == 0 ]] || fail "exit status $status"
+wait_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
 echo "smoke test passed"

@@ -28,11 +28,11 @@ start_game() {
   GAME_PID=$!
 }
 
-# Waits for the game to end; prints its exit status.
+# Waits for the game to end; sets GAME_STATUS to its exit status.
 wait_game() {
-  local status=0
-  wait "$GAME_PID" || status=$?
-  echo "$status"
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
+  GAME_PID=""
 }
 
 stop_screen() {

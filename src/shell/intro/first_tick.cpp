@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "assets/catalogue.h"

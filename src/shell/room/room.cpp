@@ -22,26 +22,26 @@ constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
 
-// In painting order, later ones on top.
+// In painting order, later ones on top: name, place, looks, shown at start, clickable.
 constexpr RoomObject roomObjects[] = {
-    {"Image1", {-8, -32, 659, 389}, opaqueAutoSize, true, false},  // the room
-    {"Image2", {240, 208, 33, 76}, transparentStretched, true, false},     // the player's figure
-    {"Image3", {529, 103, 73, 218}, opaque, true, true},           // the door
-    {"Image4", {456, 264, 40, 40}, transparentAutoSize, true, true},       // apple
-    {"Image5", {400, 344, 40, 40}, transparentAutoSize, true, true},       // banana
-    {"Image7", {376, 296, 40, 40}, transparentAutoSize, true, true},       // pear
-    {"Image6", {320, 344, 40, 40}, transparentAutoSize, true, true},       // cherries
-    {"Image11", {40, 104, 187, 261}, transparent, true, false},            // the shelf
-    {"Image8", {96, 224, 41, 40}, transparentStretched, false, true},      // pattern-game reward
-    {"Image20", {264, 320, 44, 41}, transparent, true, true},              // locomotive
-    {"Image21", {146, 214, 38, 33}, transparentStretched, false, true},    // shape-puzzle reward
-    {"Image23", {310, 257, 44, 41}, transparentAutoSize, true, true},      // eggs
-    {"Image24", {112, 168, 41, 41}, transparentAutoSize, false, true},     // egg-hunt reward
-    {"Image25", {366, 246, 44, 28}, transparent, true, true},              // beetle, on the shelf once the maze is won
-    {"Image26", {360, 264, 41, 89}, transparentStretched, true, true},     // hare
-    {"Image27", {432, 296, 41, 41}, transparent, true, true},              // egg
-    {"Image28", {98, 120, 41, 41}, transparentStretched, false, true},     // word-puzzle reward: egg
-    {"Image29", {107, 261, 31, 51}, transparentAutoSize, false, true},     // word-puzzle reward: hare
+    {"Image1", {-8, -32, 659, 389}, opaqueAutoSize, true, false},        // the room
+    {"Image2", {240, 208, 33, 76}, transparentStretched, true, false},   // the player's figure
+    {"Image3", {529, 103, 73, 218}, opaque, true, true},                 // the door
+    {"Image4", {456, 264, 40, 40}, transparentAutoSize, true, true},     // apple
+    {"Image5", {400, 344, 40, 40}, transparentAutoSize, true, true},     // banana
+    {"Image7", {376, 296, 40, 40}, transparentAutoSize, true, true},     // pear
+    {"Image6", {320, 344, 40, 40}, transparentAutoSize, true, true},     // cherries
+    {"Image11", {40, 104, 187, 261}, transparent, true, false},          // the shelf
+    {"Image8", {96, 224, 41, 40}, transparentStretched, false, true},    // pattern-game reward
+    {"Image20", {264, 320, 44, 41}, transparent, true, true},            // locomotive
+    {"Image21", {146, 214, 38, 33}, transparentStretched, false, true},  // shape-puzzle reward
+    {"Image23", {310, 257, 44, 41}, transparentAutoSize, true, true},    // eggs
+    {"Image24", {112, 168, 41, 41}, transparentAutoSize, false, true},   // egg-hunt reward
+    {"Image25", {366, 246, 44, 28}, transparent, true, true},            // beetle, on the shelf once the maze is won
+    {"Image26", {360, 264, 41, 89}, transparentStretched, true, true},   // hare
+    {"Image27", {432, 296, 41, 41}, transparent, true, true},            // egg
+    {"Image28", {98, 120, 41, 41}, transparentStretched, false, true},   // word-puzzle reward: egg
+    {"Image29", {107, 261, 31, 51}, transparentAutoSize, false, true},   // word-puzzle reward: hare
 };
 
 // The door asks whether to quit; the room goes while the question stands.

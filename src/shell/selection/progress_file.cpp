@@ -153,6 +153,9 @@ void writeFile(const fs::path& dir, std::string_view name, const std::vector<std
     std::error_code ec;
     // a link stays a link: the file it points to gets the new content
     if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
+    // a player's file marked read-only is left as it is
+    if (fs::exists(fs::symlink_status(target, ec)) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        throw runtime::Error(text);
     const std::string bytes = fileBytes(list);
     if (!replaceAtomically(target, bytes) && !overwriteInPlace(target, bytes)) throw runtime::Error(text);
 }

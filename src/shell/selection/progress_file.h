@@ -35,8 +35,9 @@ std::string fileBytes(const std::vector<std::string>& list);
 // any letter case. The new content replaces the old at once (written beside
 // it, then renamed over it), so an interrupted save leaves the old file or
 // the new one; where the folder takes no new files but the file itself is
-// writable, the file is overwritten in place. Throws runtime::Error
-// "Datei NAME kann nicht erstellt werden" when the file can't be saved.
+// writable, the file is overwritten in place. A file that is not writable is
+// left alone. Throws runtime::Error "Datei NAME kann nicht erstellt werden"
+// when the file can't be saved.
 void writeFile(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& list);
 
 }  // namespace shell::progress
