@@ -19,6 +19,9 @@ void TForm2::FormClose() {
 }
 
 void TForm2::Timer2Timer() {
+    // an error box still open (a progress file that could not be saved) is
+    // read before the program goes; the timer asks again on its next tick
+    if (loop_.errorBoxes().open()) return;
     Timer2.setEnabled(false);
     FormClose();
 }

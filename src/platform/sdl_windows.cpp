@@ -128,7 +128,7 @@ void SdlRunner::handle(const SDL_Event& ev) {
             if (!n) break;
             if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
                 if (n == &box_) {
-                    loop_.post({runtime::InputEvent::Type::CloseBox});
+                    loop_.post(runtime::InputEvent::closeBox());
                 } else {
                     loop_.guard(closeRequested_);
                 }
@@ -162,7 +162,7 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
     if (!n) return;
     const ui::Point p = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
     if (n == &box_) {
-        if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post({runtime::InputEvent::Type::CloseBox});
+        if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post(runtime::InputEvent::closeBox());
         return;
     }
     if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN) raiseGame();
@@ -191,7 +191,7 @@ void SdlRunner::updateCursor(Native& n, ui::Point p) {
 void SdlRunner::handleKey(const SDL_Event& ev) {
     const int vk = virtualKey(ev.key.keysym.sym);
     if (loop_.errorBoxes().open()) {
-        if (ev.type == SDL_KEYDOWN && (vk == 13 || vk == 27)) loop_.post({runtime::InputEvent::Type::CloseBox});
+        if (ev.type == SDL_KEYDOWN && (vk == 13 || vk == 27)) loop_.post(runtime::InputEvent::closeBox());
         return;
     }
     if (vk == 0) return;

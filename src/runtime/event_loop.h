@@ -23,6 +23,13 @@ struct InputEvent {
     ui::MouseButton button = ui::MouseButton::Left;
     bool shift = false;
     ui::KeyEvent key;
+
+    // OK, Return or Escape on the error box.
+    static InputEvent closeBox() {
+        InputEvent e;
+        e.type = Type::CloseBox;
+        return e;
+    }
 };
 
 // The one thread's loop: input events first, then the timer that is due

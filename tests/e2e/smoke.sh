@@ -18,14 +18,23 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$splash")"
+for _ in $(seq 50); do
+  eval "$(xdotool getwindowgeometry --shell "$splash")"
+  [[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] && break
+  sleep 0.1
+done
 [[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] || fail "splash window is ${WIDTH}x${HEIGHT}, not the screen's 1024x768"
 [[ "$(xdotool getwindowname "$splash")" == Pummelnest ]] || fail "window title is not Pummelnest"
 
+# the black splash is painted within a moment of appearing
+corner=""
 shot=$(mktemp --suffix=.png)
-import -window root "$shot"
-corner=$(/usr/bin/convert "$shot" -format '%[pixel:p{5,5}]' info:)
+for _ in $(seq 50); do
+  import -window root "$shot"
+  corner=$(/usr/bin/convert "$shot" -format '%[pixel:p{5,5}]' info:)
+  [[ "$corner" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]] && break
+  sleep 0.1
+done
 rm -f "$shot"
 [[ "$corner" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]] || fail "the screen's corner is $corner, not the black splash"
 

@@ -6,6 +6,7 @@ set_tests_properties(e2e_smoke e2e_smoke_with_window_manager PROPERTIES LABELS e
 foreach(script IN ITEMS quit_through_door)
   if(EXISTS ${PN_E2E_DIR}/${script}.sh)
     add_test(NAME e2e_${script} COMMAND bash ${PN_E2E_DIR}/${script}.sh ${PN_GAME_DIR})
-    set_tests_properties(e2e_${script} PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
+    add_test(NAME e2e_${script}_with_window_manager COMMAND bash ${PN_E2E_DIR}/${script}.sh ${PN_GAME_DIR} wm)
+    set_tests_properties(e2e_${script} e2e_${script}_with_window_manager PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
   endif()
 endforeach()

@@ -75,7 +75,7 @@ TEST_F(LoopTest, WhileTheBoxIsOpenInputIsDroppedButTimersRun) {
     while (loop.dispatchOne()) {
     }
     EXPECT_EQ(ticks, 1);
-    loop.post({runtime::InputEvent::Type::CloseBox});
+    loop.post(runtime::InputEvent::closeBox());
     loop.dispatchOne();
     EXPECT_FALSE(loop.errorBoxes().open());
     click({10, 10});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include "ui/picture.h"
 
 using namespace testing_support;
-using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -401,7 +401,9 @@ TEST(PatternGame, StagesFollowOneAnotherUpToTheReward) {
             EXPECT_EQ(fruits.size(), three ? 3u : 2u);
             p.h.clearSounds();
             p.answerRight();
-            if (round < 20) EXPECT_EQ(p.gauge().value(), round);
+            if (round < 20) {
+                EXPECT_EQ(p.gauge().value(), round);
+            }
         }
         EXPECT_THAT(p.h.sounds(), ::testing::Contains(Async("muster2.wav")));
         EXPECT_TRUE(p.showing("Panel1"));

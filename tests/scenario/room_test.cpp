@@ -162,6 +162,10 @@ TEST_F(Room, SaveFailureIsToldOnceAndTheGameStillEnds) {
     EXPECT_THAT(h->errorBoxes(), ElementsAre("Datei m1.dat kann nicht erstellt werden."));
     EXPECT_THAT(h->sounds(), ElementsAre(Sync("bisbald.wav")));
     EXPECT_FALSE(h->form1().window.visible());
+    // the box is left up until it has been read; then the program ends
+    h->advance(2000);
+    EXPECT_FALSE(h->game().loop().exitStatus());
+    h->closeErrorBox();
     h->advance(500);
     EXPECT_EQ(h->game().loop().exitStatus(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "m1.dat"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "runtime/error.h"
 #include "ui/panel.h"
 
 using namespace testing_support;
@@ -32,4 +33,18 @@ TEST(StartUp, ExitTimerEndsTheProgramHalfASecondLater) {
     ASSERT_TRUE(h.game().loop().exitStatus());
     EXPECT_EQ(*h.game().loop().exitStatus(), 0);
     EXPECT_FALSE(h.form2().Timer2.enabled());
+}
+
+TEST(StartUp, TheProgramWaitsForAnOpenErrorBoxBeforeItEnds) {
+    TempDir dir;
+    Harness h(dir.path());
+    h.form2().Timer1.setEnabled(false);
+    h.game().loop().errorBoxes().show(runtime::cannotCreateText("m1.dat"));
+    h.form2().Timer2.setEnabled(true);
+    h.advance(5000);
+    EXPECT_FALSE(h.game().loop().exitStatus());
+    h.closeErrorBox();
+    h.advance(500);
+    ASSERT_TRUE(h.game().loop().exitStatus());
+    EXPECT_EQ(*h.game().loop().exitStatus(), 0);
 }
