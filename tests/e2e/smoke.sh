@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary on a virtual screen: the splash window covers the screen,
-# and the program ends with status 0 when asked to end (SDL turns SIGTERM
-# into the same close request a window manager sends).
+# Esc brings the game window, which stays above the backdrop when the
+# backdrop is clicked, and the program ends with status 0 when asked to end
+# (SDL turns SIGTERM into the same close request a window manager sends).
 # Usage: smoke.sh GAME_DIR [wm]
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
@@ -37,6 +38,34 @@ for _ in $(seq 50); do
 done
 rm -f "$shot"
 [[ "$corner" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]] || fail "the screen's corner is $corner, not the black splash"
+
+pixel_at() {
+  local shot
+  shot=$(mktemp --suffix=.png)
+  import -window root "$shot"
+  /usr/bin/convert "$shot" -format "%[pixel:p{$1,$2}]" info:
+  rm -f "$shot"
+}
+is_black() { [[ "$1" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]]; }
+
+xdotool key Escape
+game=""
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --class pummelnest 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [[ "$WIDTH" == 631 && "$HEIGHT" == 424 ]] && game=$w
+  done
+  [[ -n "$game" ]] && break
+  sleep 0.1
+done
+[[ -n "$game" ]] || fail "Esc did not bring the 631x424 game window"
+sleep 0.5
+is_black "$(pixel_at 512 384)" && fail "the game window is not painted at the screen's centre"
+for _ in 1 2 3; do
+  xdotool mousemove 5 5 click 1
+  sleep 0.3
+done
+is_black "$(pixel_at 512 384)" && fail "a click on the backdrop raised it over the game window"
 
 kill -TERM "$GAME_PID"
 wait_game
