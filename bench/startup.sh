@@ -11,7 +11,7 @@ start_screen 1024x768
 for i in $(seq "$runs"); do
   t0=$(date +%s%N)
   start_game "$game_dir"
-  until xdotool search --onlyvisible --class pummelnest >/dev/null 2>&1; do sleep 0.002; done
+  until xdotool search --onlyvisible --class pummelnest >/dev/null 2>&1; do sleep 0.01; done
   t1=$(date +%s%N)
   echo "run $i: $(( (t1 - t0) / 1000000 )) ms to the first splash frame"
   kill -TERM "$GAME_PID"; wait "$GAME_PID" || true

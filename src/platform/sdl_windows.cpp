@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -60,6 +62,7 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
     game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game.width(), game.height(),
                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!splash_.sdl || !game_.sdl) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     if (SDL_Surface* s = iconSurface(icon)) {
         SDL_SetWindowIcon(splash_.sdl, s);
         SDL_SetWindowIcon(game_.sdl, s);

@@ -130,15 +130,27 @@ void Gauge::setValue(int v) {
 void Gauge::paint(Canvas& canvas) const {
     const int w = width(), h = height();
     if (w < 2 || h < 2) return;
+    // A half ellipse standing on the bottom row, drawn row by row: the rim is
+    // what lies between it and the same ellipse one pixel smaller.
     const double cx = (w - 1) / 2.0, cy = h - 1, rx = (w - 1) / 2.0, ry = h - 1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double ex = (x - cx) / rx, ey = (y - cy) / ry, e = ex * ex + ey * ey;
-            if (e > 1.0) continue;
-            // the rim is about one pixel wide wherever it is
-            const double grad = 2.0 * std::sqrt(ex * ex / (rx * rx) + ey * ey / (ry * ry));
-            canvas.pixel(x, y, (1.0 - e) <= grad ? fore_ : back_);
+    auto halfWidth = [cy](double radiusX, double radiusY, int y) {
+        const double e = (y - cy) / radiusY;
+        return e * e > 1.0 ? -1.0 : radiusX * std::sqrt(1.0 - e * e);
+    };
+    for (int y = 0; y < h; ++y) {
+        const double outer = halfWidth(rx, ry, y);
+        if (outer < 0) continue;
+        const int left = int(std::ceil(cx - outer)), right = int(std::floor(cx + outer));
+        const double inner = halfWidth(rx - 1, ry - 1, y);
+        if (inner < 0) {
+            canvas.hLine(left, right + 1, y, fore_);
+            continue;
         }
+        const int innerLeft = std::max(left + 1, int(std::ceil(cx - inner))), innerRight = std::min(right - 1, int(std::floor(cx + inner)));
+        canvas.hLine(left, innerLeft, y, fore_);
+        canvas.hLine(innerLeft, innerRight + 1, y, back_);
+        canvas.hLine(innerRight + 1, right + 1, y, fore_);
+    }
     canvas.hLine(0, w, h - 1, fore_);
     if (value_ == min_ || max_ == min_) return;
     const double angle = M_PI * (value_ - min_) / (max_ - min_);
