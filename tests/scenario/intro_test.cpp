@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture_files.h"
 #include "harness.h"
 #include "runtime/error.h"
 #include "runtime/random.h"
@@ -40,41 +41,14 @@ const std::vector<Preloaded> preload = {
 // which file it came from.
 int widthOf(std::size_t preloadIndex) { return 3 + int(preloadIndex); }
 
-void putLe(std::string& b, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(char(v >> (8 * i) & 255));
-}
 
-// A plain 24-bit BMP of one colour, two rows high.
-std::string bmp24(int width, std::uint32_t rgb) {
-    const int height = 2, stride = (width * 3 + 3) / 4 * 4;
-    std::string b = "BM";
-    putLe(b, std::uint32_t(54 + stride * height), 4);
-    putLe(b, 0, 4);
-    putLe(b, 54, 4);
-    putLe(b, 40, 4);
-    putLe(b, std::uint32_t(width), 4);
-    putLe(b, height, 4);
-    putLe(b, 1, 2);
-    putLe(b, 24, 2);
-    for (int i = 0; i < 6; ++i) putLe(b, 0, 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) putLe(b, rgb, 3);
-        b.append(std::size_t(stride - width * 3), '\0');
-    }
-    return b;
-}
-
-std::string silentWav(std::int64_t ms) {
-    const auto bytes = sound::makeWav(std::vector<std::int16_t>(std::size_t(ms * 8), 0), 8000);
-    return {bytes.begin(), bytes.end()};
-}
 
 // A working folder with the intro's pictures and sounds; `missing` leaves one
 // preloaded picture out.
 struct IntroFiles {
     explicit IntroFiles(std::optional<std::size_t> missing = std::nullopt) {
         for (std::size_t i = 0; i < preload.size(); ++i)
-            if (i != missing) dir.write(preload[i].file, bmp24(widthOf(i), 0x00A0C0E0));
+            if (i != missing) dir.write(preload[i].file, bmp24(widthOf(i), 2, 0x00A0C0E0));
         dir.write("marnolux.wav", silentWav(4000));
         dir.write("daspummelnest.wav", silentWav(titleSoundMs));
         dir.write("mann.wav", silentWav(1500));
@@ -83,7 +57,7 @@ struct IntroFiles {
         if (std::filesystem::exists(eggs))
             std::filesystem::copy_file(eggs, dir.path() / "eiersuch.bmp");
         else
-            dir.write("eiersuch.bmp", bmp24(8, 0x00FFFFFF));
+            dir.write("eiersuch.bmp", bmp24(8, 2, 0x00FFFFFF));
     }
     TempDir dir;
 };

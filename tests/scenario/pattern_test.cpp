@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/pattern/handlers.h"
+#include "fixture_files.h"
 #include "harness.h"
 #include "ui/gauge.h"
 #include "ui/panel.h"
@@ -37,29 +38,6 @@ const std::map<int, std::vector<int>> rowSlotsOfStage = {
 constexpr std::int64_t ballTicksMs = 6900;  // a right answer's whole animation
 constexpr ui::Rect boardPlace{120, 153, 433, 273};
 
-void putLe(std::string& b, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(char(v >> (8 * i) & 255));
-}
-
-// A plain 24-bit BMP of one colour.
-std::string bmp24(int width, int height, std::uint32_t rgb) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::string b = "BM";
-    putLe(b, std::uint32_t(54 + stride * height), 4);
-    putLe(b, 0, 4);
-    putLe(b, 54, 4);
-    putLe(b, 40, 4);
-    putLe(b, std::uint32_t(width), 4);
-    putLe(b, std::uint32_t(height), 4);
-    putLe(b, 1, 2);
-    putLe(b, 24, 2);
-    for (int i = 0; i < 6; ++i) putLe(b, 0, 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) putLe(b, rgb, 3);
-        b.append(std::size_t(stride - width * 3), '\0');
-    }
-    return b;
-}
 
 std::vector<ui::Pixel> innerSquare(const ui::Bitmap& b) {
     std::vector<ui::Pixel> out;
