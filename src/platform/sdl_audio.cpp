@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "sound/wav.h"
+
 namespace platform {
 
 namespace {
@@ -35,6 +37,11 @@ void SdlAudio::play(const sound::Playback& p) {
     Mix_HaltChannel(0);
     if (current_) Mix_FreeChunk(current_);
     current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(p.wav.data(), int(p.wav.size())), 1);
+    if (!current_) {
+        // a file whose header looked right but that the mixer can't decode
+        const auto& alert = sound::alertWav();
+        current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), int(alert.size())), 1);
+    }
     if (current_) Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
 }
 

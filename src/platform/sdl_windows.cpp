@@ -86,7 +86,7 @@ SdlRunner::~SdlRunner() {
 
 int SdlRunner::waitTimeout() const {
     for (const Native* n : {&splash_, &game_})
-        if (n->ui->needsPaint() || n->ui->surfaceTouched) return 0;
+        if (n->ui->needsPaint() || n->ui->touched()) return 0;
     auto due = loop_.nextDue();
     if (!due) return 500;
     return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, 500));
@@ -99,8 +99,11 @@ int SdlRunner::run() {
             handle(ev);
             while (SDL_PollEvent(&ev)) handle(ev);
         }
-        while (!loop_.exitStatus() && loop_.dispatchOne()) {
-        }
+        // handle what is due, but come back to the screen and the input at
+        // least every 50 ms even if timers keep falling due
+        const std::int64_t started = loop_.clock().now();
+        while (!loop_.exitStatus() && loop_.dispatchOne())
+            if (loop_.clock().now() - started > 50) break;
         syncWindows();
         syncErrorBox();
         present(splash_);
@@ -217,6 +220,11 @@ void SdlRunner::syncWindows() {
             if (n == &game_) {
                 SDL_RaiseWindow(game_.sdl);
                 SDL_SetWindowInputFocus(game_.sdl);
+                // an error box already open stays in front and keeps the keyboard
+                if (box_.sdl) {
+                    SDL_RaiseWindow(box_.sdl);
+                    SDL_SetWindowInputFocus(box_.sdl);
+                }
             }
         } else {
             SDL_HideWindow(n->sdl);
@@ -230,7 +238,13 @@ void SdlRunner::syncErrorBox() {
     if (box_.sdl) SDL_DestroyWindow(box_.sdl);
     box_ = {};
     boxText_ = text;
-    if (!text) return;
+    if (!text) {
+        // without a window manager nobody else gives the keyboard back
+        Native& front = game_.shown ? game_ : splash_;
+        SDL_RaiseWindow(front.sdl);
+        SDL_SetWindowInputFocus(front.sdl);
+        return;
+    }
     boxView_ = buildErrorBoxView(*text, platform_.fonts());
     box_.ui = boxView_.window.get();
     box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box_.ui->width(), box_.ui->height(),
@@ -244,13 +258,13 @@ void SdlRunner::syncErrorBox() {
 void SdlRunner::present(Native& n) {
     if (!n.shown) {
         n.ui->paint();
+        n.ui->takeTouched();
         return;
     }
-    ui::Rect area = n.ui->paint();
-    if (n.exposed || n.ui->surfaceTouched) area = {0, 0, n.ui->width(), n.ui->height()};
+    ui::Rect area = ui::unite(n.ui->paint(), n.ui->takeTouched());
+    if (n.exposed) area = {0, 0, n.ui->width(), n.ui->height()};
     if (area.empty()) return;
     n.exposed = false;
-    n.ui->surfaceTouched = false;
     SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
     if (!target) return;
     const ui::Bitmap& src = n.ui->surface();

@@ -27,11 +27,14 @@ bool EventLoop::dispatchOne() {
     if (!queue_.empty()) {
         InputEvent e = queue_.front();
         queue_.pop_front();
+        const bool release = e.type == InputEvent::Type::Mouse && e.action == MouseAction::Up;
         if (e.type == InputEvent::Type::CloseBox)
             errorBoxes_.close();
-        else if (errorBoxes_.open())
-            ;  // the game windows take no input while the box is open
-        else if (e.type == InputEvent::Type::Mouse)
+        else if (errorBoxes_.open()) {
+            // the game windows take no input while the box is open; a button
+            // released meanwhile still ends the capture
+            if (release) captured_ = nullptr;
+        } else if (e.type == InputEvent::Type::Mouse)
             handleMouse(e);
         else
             handleKey(e);
@@ -66,7 +69,10 @@ void EventLoop::afterHandler() {
 
 void EventLoop::handleMouse(const InputEvent& e) {
     ui::Window& w = *e.window;
-    if (!w.visible() || !w.enabled()) return;
+    if (!w.visible() || !w.enabled()) {
+        if (e.action == MouseAction::Up) captured_ = nullptr;
+        return;
+    }
     const bool heldByCapture = captured_ && capturedWindow_ == &w;
     ui::Element* target = heldByCapture ? captured_ : w.hit(e.point);
     if (!target || !reactsToMouse(*target)) {

@@ -58,10 +58,13 @@ void Canvas::line(Point a, Point b, Color c) {
 void Canvas::drawBitmap(const Bitmap& pic, int x, int y, const Pixel* key) {
     Rect target = intersect(Rect{x + origin_.x, y + origin_.y, pic.width(), pic.height()}, clip_);
     for (int ty = target.top; ty < target.bottom(); ++ty) {
-        const Pixel* src = pic.row(ty - y - origin_.y) - (x + origin_.x);
+        const Pixel* src = pic.row(ty - y - origin_.y);
         Pixel* dst = surface_.row(ty);
-        for (int tx = target.left; tx < target.right(); ++tx)
-            if (!key || src[tx] != *key) dst[tx] = src[tx];
+        const int shift = x + origin_.x;
+        for (int tx = target.left; tx < target.right(); ++tx) {
+            const Pixel p = src[tx - shift];
+            if (!key || p != *key) dst[tx] = p;
+        }
     }
 }
 
@@ -86,10 +89,10 @@ void Canvas::text(const FontSpec& font, std::string_view s, int x, int y, Color 
     const int ox = x + origin_.x, oy = y + origin_.y;
     Rect target = intersect(Rect{ox, oy, mask.width, mask.height}, clip_);
     for (int ty = target.top; ty < target.bottom(); ++ty) {
-        const std::uint8_t* a = mask.alpha.data() + std::size_t(ty - oy) * std::size_t(mask.width) - ox;
+        const std::uint8_t* a = mask.alpha.data() + std::size_t(ty - oy) * std::size_t(mask.width);
         Pixel* dst = surface_.row(ty);
         for (int tx = target.left; tx < target.right(); ++tx)
-            if (a[tx]) dst[tx] = blend(dst[tx], c, a[tx]);
+            if (const int alpha = a[tx - ox]) dst[tx] = blend(dst[tx], c, alpha);
     }
 }
 

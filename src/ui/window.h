@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/bitmap.h"
@@ -79,8 +80,11 @@ public:
     void paintAll(Bitmap& target) const;
     Bitmap& surface() { return surface_; }
     const Bitmap& surface() const { return surface_; }
-    // Set when pixels were drawn straight onto the surface since the last present.
-    bool surfaceTouched = false;
+    // Marks an area where pixels were drawn straight onto the surface, so
+    // that it reaches the screen; takeTouched() hands it over once.
+    void touch(const Rect& r) { touched_ = unite(touched_, intersect(r, {0, 0, width_, height_})); }
+    bool touched() const { return !touched_.empty(); }
+    Rect takeTouched() { return std::exchange(touched_, Rect{}); }
 
     void setFonts(Fonts* fonts) { fonts_ = fonts; }
     Fonts* fonts() const { return fonts_; }
@@ -103,6 +107,7 @@ private:
     std::vector<Element*> all_;
     Bitmap surface_;
     Rect dirty_;
+    Rect touched_;
     Fonts* fonts_ = nullptr;
     std::vector<Element*> displayedPanels_;
 };

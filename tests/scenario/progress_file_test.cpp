@@ -107,6 +107,15 @@ TEST(ProgressFile, ALinkedFileGetsTheNewContentAndStaysLinked) {
     EXPECT_EQ(dir.read("saves/m3.dat").size(), 39u);
 }
 
+TEST(ProgressFile, ALinkThatLeadsNowhereIsReplacedNotFollowed) {
+    TempDir dir;
+    fs::create_symlink("elsewhere/m3.dat", dir.path() / "m3.dat");
+    progress::writeFile(dir.path(), "m3.dat", wonTwo);
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "m3.dat"));
+    EXPECT_EQ(dir.read("m3.dat").size(), 39u);
+    EXPECT_FALSE(fs::exists(dir.path() / "elsewhere"));
+}
+
 TEST(ProgressFile, AFolderInPlaceOfTheFileCantBeSaved) {
     TempDir dir;
     fs::create_directory(dir.path() / "m3.dat");

@@ -40,7 +40,7 @@ void drawStarfield(app::Context& ctx) {
         const int column = random.draw(window.width());
         surface.setClipped(column, row, ui::toPixel(color));
     }
-    window.surfaceTouched = true;
+    window.touch({0, 0, window.width(), window.height()});
 }
 
 void showFrame(ui::Window& window) {

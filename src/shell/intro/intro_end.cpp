@@ -22,12 +22,15 @@ void preloadInsteadOfFirstTick(app::Context& ctx) {
 
 }  // namespace
 
+// The selection is put in its place before the window shows: the title sound
+// holds the thread in between, so nothing can tell the order, and the child
+// never sees (or clicks) the figures where they will not stay.
 void introEnd(app::Context& ctx) {
     preloadInsteadOfFirstTick(ctx);
+    ctx.form1.panel("Panel4").setBounds(selectionPlace);
     ctx.form1.Show(ctx.loop);
     ctx.sounds.playSync("daspummelnest.wav");
     ctx.sounds.playAsync("mann.wav");
-    ctx.form1.panel("Panel4").setBounds(selectionPlace);
     ctx.form2.Timer4.setEnabled(false);
 }
 

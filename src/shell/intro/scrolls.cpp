@@ -35,7 +35,7 @@ void copyToPaintBox(ui::Window& window, const ui::Bitmap& buffer, const ui::Edge
     const ui::Rect box = window.require("PaintBox1").windowRect();
     const ui::Edges onWindow{to.left + box.left, to.top + box.top, to.right + box.left, to.bottom + box.top};
     ui::copyRect(window.surface(), onWindow, buffer, from, box);
-    window.surfaceTouched = true;
+    window.touch(box);
 }
 
 }  // namespace

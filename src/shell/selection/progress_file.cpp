@@ -151,10 +151,11 @@ void writeFile(const fs::path& dir, std::string_view name, const std::vector<std
     if (!assets::isBareName(name)) throw runtime::Error(text);
     fs::path target = assets::resolveName(dir, name).value_or(dir / fs::path(std::string(name)));
     std::error_code ec;
-    // a link stays a link: the file it points to gets the new content
-    if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
+    // a link to a player's file stays a link: the file gets the new content;
+    // a link that leads nowhere is replaced, never followed to create a file
+    if (fs::is_symlink(target, ec) && fs::is_regular_file(target, ec)) target = fs::canonical(target, ec);
     // a player's file marked read-only is left as it is
-    if (fs::exists(fs::symlink_status(target, ec)) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (fs::exists(target, ec) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         throw runtime::Error(text);
     const std::string bytes = fileBytes(list);
     if (!replaceAtomically(target, bytes) && !overwriteInPlace(target, bytes)) throw runtime::Error(text);
