@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real binary with "wiese.bmp" missing: the intro's first tick shows the
 # error box (a third window of the game, titled Pummelnest), the intro goes
-# on behind it, and Return closes it.
+# on behind it, and the box stays in front when the intro's end shows the
+# game window. Return closes it, and a window of the game holds the
+# keyboard again.
 # Usage: missing_picture.sh GAME_DIR
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
@@ -12,30 +14,50 @@ rm "$copy/wiese.bmp"
 start_screen 1024x768
 start_game "$copy"
 
-box_window() {
+# prints the first visible window of the game that is WIDTH pixels wide (or,
+# with "other", neither the splash nor the game window)
+window_of_width() {
   for w in $(xdotool search --onlyvisible --class pummelnest 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [[ "$WIDTH" != 1024 && "$WIDTH" != 631 ]]; then
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    if [[ "$1" == other && "$WIDTH" != 1024 && "$WIDTH" != 631 ]] || [[ "$WIDTH" == "$1" ]]; then
       echo "$w"
       return
     fi
   done
 }
 
-box=""
-for _ in $(seq 100); do
-  box=$(box_window)
-  [[ -n "$box" ]] && break
-  sleep 0.1
-done
+wait_for_window() {
+  local found=""
+  for _ in $(seq "$2"); do
+    found=$(window_of_width "$1")
+    [[ -n "$found" ]] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+box=$(wait_for_window other 200)
 [[ -n "$box" ]] || fail "no error box appeared"
 [[ "$(xdotool getwindowname "$box")" == Pummelnest ]] || fail "the error box is not titled Pummelnest"
 kill -0 "$GAME_PID" || fail "the game ended"
+
+# the intro ends by itself about 29 s after the start: the box stays on top
+[[ -n "$(wait_for_window 631 450)" ]] || fail "the intro did not end behind the box"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$box")"
+shot=$(mktemp --suffix=.png)
+import -window root "$shot"
+inside=$(/usr/bin/convert "$shot" -format "%[pixel:p{$((X + WIDTH - 10)),$((Y + 10))}]" info:)
+rm -f "$shot"
+[[ "$inside" =~ ^(srgb\(240,240,240\)|gray\(240\)|grey94)$ ]] || fail "the error box is hidden behind the game window (saw $inside)"
+
 xdotool key Return
 for _ in $(seq 50); do
-  [[ -z "$(box_window)" ]] && break
+  [[ -z "$(window_of_width other)" ]] && break
   sleep 0.1
 done
-[[ -z "$(box_window)" ]] || fail "Return did not close the error box"
+[[ -z "$(window_of_width other)" ]] || fail "Return did not close the error box"
 kill -0 "$GAME_PID" || fail "the game ended after the box"
+focus=$(xdotool getwindowfocus 2>/dev/null || true)
+[[ -n "$focus" ]] && xdotool search --class pummelnest | grep -qx "$focus" || fail "no window of the game has the keyboard after the box closed"
 echo "missing picture shows the error box"

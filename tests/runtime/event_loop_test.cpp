@@ -101,6 +101,19 @@ TEST_F(LoopTest, TheMouseStaysCapturedWhileTheButtonIsHeld) {
     EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10", "up A 110,10"}));
 }
 
+TEST_F(LoopTest, AReleaseWhileTheBoxIsOpenStillEndsTheCapture) {
+    auto& a = box("A", {0, 0, 50, 50});
+    a.onMouseMove = [this](ui::Element& e, const ui::MouseEvent&) { log.push_back("move " + e.name()); };
+    mouse(runtime::MouseAction::Down, {10, 10});
+    loop.errorBoxes().show("Fehler");
+    mouse(runtime::MouseAction::Up, {110, 10});
+    loop.post(runtime::InputEvent::closeBox());
+    loop.dispatchOne();
+    EXPECT_EQ(loop.captured(), nullptr);
+    mouse(runtime::MouseAction::Move, {110, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10"}));
+}
+
 TEST_F(LoopTest, ADisabledPanelSwallowsTheMouseForItsChildren) {
     auto& panel = w.add<ui::Panel>(nullptr, "P", ui::Rect{0, 0, 100, 100}, ui::colors::red);
     box("A", {0, 0, 50, 50}, &panel);
