@@ -4,3 +4,4 @@ add_test(NAME assets_valid
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/assets/check.py)
 add_test(NAME assets_reproducible
          COMMAND bash ${CMAKE_SOURCE_DIR}/assets/build.sh --check)
+set_tests_properties(assets_valid assets_reproducible PROPERTIES LABELS assets)
