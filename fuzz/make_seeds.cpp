@@ -46,17 +46,17 @@ void writeBmps(const std::filesystem::path& dir) {
         {"v5_32Fields", 124, 3, 1, 32, 3, 0x00FF0000, 0x0000FF00, 0x000000FF},
     };
     for (const Seed& s : seeds) {
-        bmptest::BmpSpec spec;
-        spec.headerSize = s.header;
-        spec.width = s.width;
-        spec.height = s.height;
-        spec.bitsPerPixel = s.bpp;
-        spec.compression = s.compression;
-        spec.masks[0] = s.r, spec.masks[1] = s.g, spec.masks[2] = s.b;
+        bmptest::BmpLayout layout;
+        layout.headerSize = s.header;
+        layout.width = s.width;
+        layout.height = s.height;
+        layout.bitsPerPixel = s.bpp;
+        layout.compression = s.compression;
+        layout.masks[0] = s.r, layout.masks[1] = s.g, layout.masks[2] = s.b;
         std::uint32_t modulo = 0xFFFFFFFFu;
         if (s.bpp <= 8) {
             const int colours = 1 << s.bpp;
-            for (int i = 0; i < colours; ++i) spec.palette.push_back(std::uint32_t(i) * 0x010305u);
+            for (int i = 0; i < colours; ++i) layout.palette.push_back(std::uint32_t(i) * 0x010305u);
             modulo = std::uint32_t(colours);
         } else if (s.bpp == 16) {
             modulo = 0x10000;
@@ -64,7 +64,7 @@ void writeBmps(const std::filesystem::path& dir) {
             modulo = 0x1000000;
         }
         const int rows = s.height < 0 ? -s.height : s.height;
-        writeFile(dir / (std::string(s.name) + ".bmp"), bmptest::buildBmp(spec, samples(s.width * rows, modulo)));
+        writeFile(dir / (std::string(s.name) + ".bmp"), bmptest::buildBmp(layout, samples(s.width * rows, modulo)));
     }
 }
 

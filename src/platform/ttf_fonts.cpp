@@ -33,15 +33,15 @@ std::string TtfFonts::fileFor(const std::string& family) {
     return file;
 }
 
-TTF_Font* TtfFonts::open(const ui::FontSpec& spec) {
-    auto key = std::make_tuple(spec.family, spec.height, spec.cellHeight);
+TTF_Font* TtfFonts::open(const ui::FontSpec& wanted) {
+    auto key = std::make_tuple(wanted.family, wanted.height, wanted.cellHeight);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     TTF_Font* font = nullptr;
-    const std::string file = ok_ ? fileFor(spec.family) : std::string();
-    if (!file.empty() && spec.height > 0) {
-        if (!spec.cellHeight) {
+    const std::string file = ok_ ? fileFor(wanted.family) : std::string();
+    if (!file.empty() && wanted.height > 0) {
+        if (!wanted.cellHeight) {
             // at 72 dpi the point size is the character height in pixels
-            font = TTF_OpenFont(file.c_str(), spec.height);
+            font = TTF_OpenFont(file.c_str(), wanted.height);
         } else if (TTF_Font* probe = TTF_OpenFont(file.c_str(), 100)) {
             const double cellPerPoint = TTF_FontHeight(probe) / 100.0;
             TTF_CloseFont(probe);
@@ -49,10 +49,10 @@ TTF_Font* TtfFonts::open(const ui::FontSpec& spec) {
             TTF_Font* closest = nullptr;
             int closestMiss = 1 << 20;
             for (int dpi = 72; dpi <= 288 && !font; dpi += 2) {
-                const int points = std::max(1, int(std::lround(spec.height * 72.0 / (cellPerPoint * dpi))));
+                const int points = std::max(1, int(std::lround(wanted.height * 72.0 / (cellPerPoint * dpi))));
                 TTF_Font* f = TTF_OpenFontDPI(file.c_str(), points, unsigned(dpi), unsigned(dpi));
                 if (!f) continue;
-                const int miss = std::abs(TTF_FontHeight(f) - spec.height);
+                const int miss = std::abs(TTF_FontHeight(f) - wanted.height);
                 if (miss == 0) {
                     font = f;
                 } else if (miss < closestMiss) {
@@ -71,17 +71,17 @@ TTF_Font* TtfFonts::open(const ui::FontSpec& spec) {
     return font;
 }
 
-ui::TextSize TtfFonts::measure(const ui::FontSpec& spec, std::string_view text) {
-    TTF_Font* font = open(spec);
+ui::TextSize TtfFonts::measure(const ui::FontSpec& wanted, std::string_view text) {
+    TTF_Font* font = open(wanted);
     if (!font) return {};
     int w = 0, h = 0;
     TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
     return {w, TTF_FontHeight(font)};
 }
 
-ui::TextMask TtfFonts::render(const ui::FontSpec& spec, std::string_view text) {
+ui::TextMask TtfFonts::render(const ui::FontSpec& wanted, std::string_view text) {
     ui::TextMask mask;
-    TTF_Font* font = open(spec);
+    TTF_Font* font = open(wanted);
     if (!font || text.empty()) return mask;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return mask;

@@ -7,7 +7,7 @@
 
 namespace bmptest {
 
-struct BmpSpec {
+struct BmpLayout {
     int headerSize = 40;             // 12, 40, 52, 56, 108 or 124
     int width = 0;
     int height = 0;                  // negative: rows stored top-down
@@ -29,7 +29,7 @@ inline void putU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v
 // `samples` holds one value per pixel, top row first: the palette index for
 // up to 8 bits, the raw little-endian value for 16 and 32 bits, 0x00RRGGBB
 // for 24 bits.
-inline std::vector<std::uint8_t> buildBmp(const BmpSpec& s, const std::vector<std::uint32_t>& samples) {
+inline std::vector<std::uint8_t> buildBmp(const BmpLayout& s, const std::vector<std::uint32_t>& samples) {
     const bool core = s.headerSize == 12;
     const int rows = s.height < 0 ? -s.height : s.height;
     const std::size_t rowBits = std::size_t(s.width) * std::size_t(s.bitsPerPixel);

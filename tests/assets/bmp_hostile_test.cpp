@@ -19,14 +19,14 @@ using bmptest::putU16;
 using bmptest::putU32;
 
 Bytes valid24() {
-    bmptest::BmpSpec s;
+    bmptest::BmpLayout s;
     s.width = 3;
     s.height = 2;
     return bmptest::buildBmp(s, std::vector<std::uint32_t>(6, 0x808080));
 }
 
 Bytes valid8() {
-    bmptest::BmpSpec s;
+    bmptest::BmpLayout s;
     s.width = 4;
     s.height = 2;
     s.bitsPerPixel = 8;
@@ -35,7 +35,7 @@ Bytes valid8() {
 }
 
 Bytes validFields16() {
-    bmptest::BmpSpec s;
+    bmptest::BmpLayout s;
     s.width = 2;
     s.height = 2;
     s.bitsPerPixel = 16;
@@ -45,7 +45,7 @@ Bytes validFields16() {
 }
 
 Bytes validCore() {
-    bmptest::BmpSpec s;
+    bmptest::BmpLayout s;
     s.headerSize = 12;
     s.width = 2;
     s.height = 2;

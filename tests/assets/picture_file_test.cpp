@@ -10,7 +10,7 @@
 namespace {
 
 std::vector<std::uint8_t> flatBmp(int width, int height, std::uint32_t rgb) {
-    bmptest::BmpSpec s;
+    bmptest::BmpLayout s;
     s.width = width;
     s.height = height;
     return bmptest::buildBmp(s, std::vector<std::uint32_t>(std::size_t(width * height), rgb));
