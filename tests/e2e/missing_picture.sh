@@ -14,28 +14,6 @@ rm "$copy/wiese.bmp"
 start_screen 1024x768
 start_game "$copy"
 
-# prints the first visible window of the game that is WIDTH pixels wide (or,
-# with "other", neither the splash nor the game window)
-window_of_width() {
-  for w in $(xdotool search --onlyvisible --class pummelnest 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    if [[ "$1" == other && "$WIDTH" != 1024 && "$WIDTH" != 631 ]] || [[ "$WIDTH" == "$1" ]]; then
-      echo "$w"
-      return
-    fi
-  done
-}
-
-wait_for_window() {
-  local found=""
-  for _ in $(seq "$2"); do
-    found=$(window_of_width "$1")
-    [[ -n "$found" ]] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
-
 box=$(wait_for_window other 200)
 [[ -n "$box" ]] || fail "no error box appeared"
 [[ "$(xdotool getwindowname "$box")" == Pummelnest ]] || fail "the error box is not titled Pummelnest"

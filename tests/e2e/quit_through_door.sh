@@ -48,25 +48,13 @@ start_screen 1024x768
 [[ "${2:-}" == wm ]] && start_window_manager
 start_game "$play_dir"
 
-splash=""
-for _ in $(seq 100); do
-  splash=$(xdotool search --onlyvisible --class pummelnest 2>/dev/null | head -n 1 || true)
-  [[ -n "$splash" ]] && break
-  sleep 0.1
-done
+splash=$(wait_for_window any 100)
 [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
 sleep 0.5
 xdotool windowfocus --sync "$splash" 2>/dev/null || true
 xdotool key Escape
 
-game=""
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --class pummelnest 2>/dev/null || true); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [[ "$WIDTH" == 631 && "$HEIGHT" == 424 ]]; then game=$w; break 2; fi
-  done
-  sleep 0.1
-done
+game=$(wait_for_window 631 100)
 [[ -n "$game" ]] || fail "the game window did not appear after Escape"
 eval "$(xdotool getwindowgeometry --shell "$game")"
 origin_x=$X origin_y=$Y

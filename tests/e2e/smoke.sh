@@ -12,12 +12,7 @@ start_screen 1024x768
 [[ "${2:-}" == wm ]] && start_window_manager
 start_game "$game_dir"
 
-splash=""
-for _ in $(seq 100); do
-  splash=$(xdotool search --onlyvisible --class pummelnest 2>/dev/null | head -n 1 || true)
-  [[ -n "$splash" ]] && break
-  sleep 0.1
-done
+splash=$(wait_for_window any 100)
 [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
 for _ in $(seq 50); do
   eval "$(xdotool getwindowgeometry --shell "$splash")"
@@ -49,15 +44,7 @@ pixel_at() {
 is_black() { [[ "$1" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]]; }
 
 xdotool key Escape
-game=""
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --class pummelnest 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [[ "$WIDTH" == 631 && "$HEIGHT" == 424 ]] && game=$w
-  done
-  [[ -n "$game" ]] && break
-  sleep 0.1
-done
+game=$(wait_for_window 631 100)
 [[ -n "$game" ]] || fail "Esc did not bring the 631x424 game window"
 sleep 0.5
 is_black "$(pixel_at 512 384)" && fail "the game window is not painted at the screen's centre"

@@ -35,6 +35,30 @@ wait_game() {
   GAME_PID=""
 }
 
+# Prints the first visible window of the game that is WIDTH pixels wide;
+# "any" takes any of them, "other" one that is neither the 1024-wide splash
+# nor the 631-wide game window (the error box).
+window_of_width() {
+  for w in $(xdotool search --onlyvisible --class pummelnest 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    if [[ "$1" == any ]] || [[ "$1" == other && "$WIDTH" != 1024 && "$WIDTH" != 631 ]] || [[ "$WIDTH" == "$1" ]]; then
+      echo "$w"
+      return
+    fi
+  done
+}
+
+# Waits up to TENTHS tenths of a second for such a window; prints it.
+wait_for_window() {
+  local found=""
+  for _ in $(seq "$2"); do
+    found=$(window_of_width "$1")
+    [[ -n "$found" ]] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
 stop_screen() {
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null || true
   [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null || true
