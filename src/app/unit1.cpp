@@ -48,8 +48,6 @@ TForm1::TForm1(runtime::EventLoop& loop)
 void TForm1::FormCreate(Platform& platform) {
     panel("Panel3").bringToFront();
     registerHandCursors(platform);
-    for (const char* piece : {"Z1", "Z2", "Z3", "Z4"})
-        if (ui::Element* z = window.find(piece)) z->cursor = ui::cursors::hand;
     for (auto& step : createSteps) step();
 }
 

@@ -1,5 +1,7 @@
 #include "assets/catalogue.h"
 
+#include "assets/file_names.h"
+
 #include "assets/invalid_picture.h"
 #include "assets/names.h"
 #include "assets/resources.h"
@@ -41,45 +43,45 @@ constexpr ResourcePicture resourcePictureTable[] = {
     {"Image32", "Image32.bmp", keyed, 90, 90, ""},  // chick
 };
 
-const std::vector<PictureFile> pictureFileTable = {
-    {"wiese.bmp", {"Image19"}},
-    {"ja.bmp", {"Image9"}},
-    {"nein.bmp", {"Image10"}},
-    {"tur.bmp", {"Image3"}},
-    {"muster.bmp", {"Image8"}},
-    {"König1.bmp", {"Image12"}},
-    {"König2.bmp", {"Image13"}},
-    {"König3.bmp", {"Image14"}},
-    {"König4.bmp", {"Image15"}},
-    {"König5.bmp", {"Image16"}},
-    {"König6.bmp", {"Image17"}},
-    {"König7.bmp", {"Image18"}},
-    {"eiersuch.bmp", {"Image22"}},
-    {"Lok2.bmp", {"Image21"}},
-    {"eier.bmp", {"Image24"}},
-    {"hase.bmp", {"Image26"}},
-    {"Hase.bmp", {"hase"}},
-    {"ei.bmp", {"Image27", "Image28", "ei"}},
-    {"hase2.bmp", {"Image29"}},
-};
-
-constexpr std::string_view praiseSoundTable[] = {"guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"};
-constexpr std::string_view oopsSoundTable[] = {"fast.wav", "traurig.wav", "ups.wav", "falscH.wav"};
+const std::vector<PictureFile> pictureFileTable = [] {
+    std::vector<PictureFile> table = {
+        {pictures::wiese, {"Image19"}},
+        {pictures::ja, {"Image9"}},
+        {pictures::nein, {"Image10"}},
+        {pictures::tur, {"Image3"}},
+        {pictures::muster, {"Image8"}},
+    };
+    static const std::string figures[] = {figurePictureName(1), figurePictureName(2), figurePictureName(3), figurePictureName(4),
+                                          figurePictureName(5), figurePictureName(6), figurePictureName(7)};
+    static const std::string figureElements[] = {figureElementName(1), figureElementName(2), figureElementName(3), figureElementName(4),
+                                                 figureElementName(5), figureElementName(6), figureElementName(7)};
+    for (std::size_t n = 0; n < 7; ++n) table.push_back({figures[n], {figureElements[n]}});
+    table.insert(table.end(), {
+        {pictures::eiersuch, {"Image22"}},
+        {pictures::lok2, {"Image21"}},
+        {pictures::eier, {"Image24"}},
+        {pictures::hase, {"Image26"}},
+        {pictures::haseInPuzzle, {"hase"}},
+        {pictures::ei, {"Image27", "Image28", "ei"}},
+        {pictures::hase2, {"Image29"}},
+    });
+    return table;
+}();
 
 constexpr std::string_view soundFileTable[] = {
-    "marnolux.wav", "daspummelnest.wav", "mann.wav",
-    "sp.wav", "gut.wav", "auf.wav",
-    "beenden.wav", "ja.wav", "nein.wav", "bisbald.wav",
-    "regal.wav", "regal2.wav",
-    "muster.wav", "muster2.wav",
-    "lok.wav", "lokinRegal.wav",
-    "eier.wav", "eier2.wav",
-    "kafer.wav", "ver.wav", "gew.wav",
-    "oster.wav", "osterhase.wav", "osterei.wav", "osterhe.wav",
-    "uberrasch",  // passed without an extension
-    "oh.wav", "piep.wav",
-    "guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav",
-    "fast.wav", "traurig.wav", "ups.wav", "falscH.wav",
+    sounds::marnolux, sounds::daspummelnest, sounds::mann,
+    sounds::sp, sounds::gut, sounds::auf,
+    sounds::beenden, sounds::ja, sounds::nein, sounds::bisbald,
+    sounds::regal, sounds::regal2,
+    sounds::muster, sounds::muster2,
+    sounds::lok, sounds::lokinRegal,
+    sounds::eier, sounds::eier2,
+    sounds::kafer, sounds::ver, sounds::gew,
+    sounds::oster, sounds::osterhase, sounds::osterei, sounds::osterhe,
+    sounds::uberrasch,
+    sounds::oh, sounds::piep,
+    sounds::praise[0], sounds::praise[1], sounds::praise[2], sounds::praise[3], sounds::praise[4],
+    sounds::oops[0], sounds::oops[1], sounds::oops[2], sounds::oops[3],
 };
 
 }  // namespace
@@ -100,8 +102,8 @@ std::string figurePictureName(int number) { return "König" + std::to_string(num
 std::string figureElementName(int number) { return "Image" + std::to_string(number + 11); }
 
 std::span<const std::string_view> soundFiles() { return soundFileTable; }
-std::span<const std::string_view> praiseSounds() { return praiseSoundTable; }
-std::span<const std::string_view> oopsSounds() { return oopsSoundTable; }
+std::span<const std::string_view> praiseSounds() { return sounds::praise; }
+std::span<const std::string_view> oopsSounds() { return sounds::oops; }
 
 CursorMask cursorMask(std::string_view resource) {
     const ui::Bitmap picture = resourcePicture(resource);

@@ -3,7 +3,7 @@
 #include "app/stored_pictures.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
-#include "games/pattern/pattern.h"
+#include "games/module.h"
 #include "shell/intro/intro.h"
 #include "shell/room/room.h"
 #include "shell/selection/selection.h"
@@ -14,7 +14,8 @@ void buildModules(app::Context& ctx) {
     shell::intro::build(ctx);
     shell::selection::build(ctx);
     shell::room::build(ctx);
-    games::pattern::build(ctx);
+    for (const games::Module* game : games::all())
+        if (game->build) game->build(ctx);
     app::giveStoredPictures(ctx.form1.window);
 }
 

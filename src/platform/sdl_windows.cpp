@@ -176,7 +176,9 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
     e.type = runtime::InputEvent::Type::Mouse;
     e.window = n->ui;
     e.point = p;
+    e.leftHeld = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     if (ev.type == SDL_MOUSEMOTION) {
+        e.leftHeld = (ev.motion.state & SDL_BUTTON_LMASK) != 0;
         e.action = runtime::MouseAction::Move;
         e.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
         updateCursor(*n, p);

@@ -80,7 +80,7 @@ void EventLoop::handleMouse(const InputEvent& e) {
         return;
     }
     const ui::Rect r = target->windowRect();
-    ui::MouseEvent me{e.button, e.point.x - r.left, e.point.y - r.top, e.shift, false};
+    ui::MouseEvent me{e.button, e.point.x - r.left, e.point.y - r.top, e.shift, false, e.leftHeld};
     switch (e.action) {
         case MouseAction::Down:
             captured_ = target;

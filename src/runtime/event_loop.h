@@ -22,6 +22,7 @@ struct InputEvent {
     ui::Point point;
     ui::MouseButton button = ui::MouseButton::Left;
     bool shift = false;
+    bool leftHeld = false;
     ui::KeyEvent key;
 
     // OK, Return or Escape on the error box.

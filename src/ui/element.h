@@ -30,6 +30,7 @@ struct MouseEvent {
     int y = 0;
     bool shift = false;
     bool ctrl = false;
+    bool leftHeld = false;  // the left button is down (during a move, too)
 };
 
 class Element;

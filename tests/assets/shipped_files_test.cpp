@@ -17,11 +17,4 @@ TEST(ShippedFiles, EveryPictureFileLoadsUnderTheGamesSpelling) {
     }
 }
 
-TEST(ShippedFiles, EverySoundWithAnExtensionIsFound) {
-    for (std::string_view sound : assets::soundFiles()) {
-        if (!sound.ends_with(".wav")) continue;  // "uberrasch": the sound service adds the extension
-        EXPECT_TRUE(assets::resolveName(shipped, sound)) << sound;
-    }
-}
-
 }  // namespace

@@ -10,3 +10,11 @@ add_test(NAME e2e_quit_through_door_with_window_manager COMMAND bash ${PN_E2E_DI
 set_tests_properties(e2e_smoke e2e_smoke_with_window_manager e2e_sound_reaches_device e2e_missing_picture
                      e2e_quit_through_door e2e_quit_through_door_with_window_manager
                      PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
+
+# One test per game played through by the real binary: tests/e2e/play_<game>.sh GAME_DIR.
+file(GLOB game_plays CONFIGURE_DEPENDS ${PN_E2E_DIR}/play_*.sh)
+foreach(script ${game_plays})
+  get_filename_component(play ${script} NAME_WE)
+  add_test(NAME e2e_${play} COMMAND bash ${script} ${PN_GAME_DIR})
+  set_tests_properties(e2e_${play} PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
+endforeach()

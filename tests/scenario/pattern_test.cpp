@@ -14,6 +14,7 @@
 #include "games/pattern/handlers.h"
 #include "fixture_files.h"
 #include "harness.h"
+#include "player_fixture.h"
 #include "ui/gauge.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
@@ -51,13 +52,12 @@ std::vector<ui::Pixel> innerSquare(const ui::Bitmap& b) {
 class PatternPlay {
 public:
     explicit PatternPlay(std::int64_t startMs = 0) {
+        linkShippedFiles(dir, {"muster.bmp"});
         dir.write("muster.bmp", bmp24(41, 40, 0x00C08040));
         h.form2().Timer1.setEnabled(false);  // no intro: the test shows the game window itself
         h.advance(startMs);                  // the clock time is the generator's seed
         h.form1().Show(h.game().loop());
         h.settle();
-        // other games may look for pictures the fixture folder doesn't have
-        while (h.game().loop().errorBoxes().open()) h.closeErrorBox();
         h.clearSounds();
     }
 

@@ -252,46 +252,6 @@ TEST_F(Room, YesOnLeavingThePatternGameResetsItAndSaysJa) {
     EXPECT_FALSE(h->element("Panel2").visible());
 }
 
-// Elements of games that may not be built yet are added here as their
-// screens hold them, so that what the yes actions do to them shows.
-template <class T, class... Args>
-T& existingOrAdded(Harness& h, const char* panel, const char* name, Args&&... args) {
-    auto& w = h.form1().window;
-    if (ui::Element* e = w.find(name)) return dynamic_cast<T&>(*e);
-    return w.add<T>(&h.element(panel), name, std::forward<Args>(args)...);
-}
-
-TEST_F(Room, YesPutsTheOtherGamesBackInOrder) {
-    auto& marker = existingOrAdded<ui::Shape>(*h, "Panel7", "Shape20", ui::Rect{224, 416, 25, 25},
-                                              ui::Shape::Style{.brushClear = true, .pen = ui::colors::red, .penWidth = 3});
-    marker.setPenClear(false);
-    ask(4);
-    h->click("Image9");
-    EXPECT_TRUE(marker.style().penClear);
-
-    auto& beetle = existingOrAdded<ui::Picture>(*h, "Panel8", "kafer", ui::Rect{11, 188, 42, 27});
-    beetle.moveTo(300, 200);
-    ask(5);
-    h->click("Image9");
-    EXPECT_EQ(beetle.left(), 11);
-    EXPECT_EQ(beetle.top(), 188);
-
-    auto& letter = existingOrAdded<ui::Label>(*h, "Panel9", "Label12", ui::Rect{0, 0, 20, 30}, "e", ui::FontSpec{}, ui::colors::red);
-    auto& target = existingOrAdded<ui::Label>(*h, "Panel9", "f3", ui::Rect{40, 0, 20, 30}, "t", ui::FontSpec{}, ui::colors::blue);
-    auto& hare = existingOrAdded<ui::Picture>(*h, "Panel9", "hase", ui::Rect{0, 100, 89, 89});
-    letter.hide();
-    target.setColor(ui::colors::blue);
-    hare.show();
-    ask(6);
-    h->click("Image9");
-    EXPECT_TRUE(letter.visible());
-    EXPECT_EQ(target.color(), ui::colors::white);
-    EXPECT_FALSE(hare.visible());
-    EXPECT_TRUE(h->get<ui::Picture>("Image28").hasPicture());
-    EXPECT_FALSE(h->element("Image28").visible());
-    EXPECT_THAT(h->errorBoxes(), IsEmpty());
-}
-
 // Each picture speaks once when the pointer comes onto it, from the
 // background or from the other picture.
 TEST_F(Room, HoverSpeaksOncePerEntry) {

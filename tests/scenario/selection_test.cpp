@@ -16,9 +16,16 @@
 
 using namespace testing_support;
 using namespace std::literals;
-using shell::progress::WonGames;
-
 namespace {
+
+// Which games a file records as won, by its first five lines.
+struct WonGames {
+    bool patternGame = false;
+    bool shapePuzzle = false;
+    bool eggHunt = false;
+    bool maze = false;
+    bool wordPuzzle = false;
+};
 
 struct FigureFile {
     const char* figure;

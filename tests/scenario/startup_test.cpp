@@ -45,6 +45,7 @@ TEST(StartUp, TheProgramWaitsForAnOpenErrorBoxBeforeItEnds) {
     EXPECT_FALSE(h.game().loop().exitStatus());
     h.closeErrorBox();
     h.advance(500);
+    EXPECT_EQ(h.errorBoxes().size(), 1u);
     ASSERT_TRUE(h.game().loop().exitStatus());
     EXPECT_EQ(*h.game().loop().exitStatus(), 0);
 }

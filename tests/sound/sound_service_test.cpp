@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <random>
 
 #include "runtime/clock.h"
@@ -119,18 +120,47 @@ TEST(Feedback, SilenceRulesPlayNothingOnADrawOfZero) {
     EXPECT_NEAR(oopsSilent, draws / 5, draws / 25);
 }
 
+// Every number the generator can give picks its own sound: seeds are tried
+// until each number, silence included, has come up for both sets.
 TEST(Feedback, TheDrawTakesTheSoundNumberedByTheGenerator) {
+    struct Set {
+        void (*draw)(sound::SoundService&, runtime::Random&, sound::Rule, sound::Mode);
+        std::vector<const char*> byNumber;  // [0] is silence
+    };
+    const Set sets[] = {
+        {sound::praiseDraw, {nullptr, "guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"}},
+        {sound::oopsDraw, {nullptr, "fast.wav", "traurig.wav", "ups.wav", "falscH.wav"}},
+    };
     runtime::VirtualClock clock;
-    Recorder out;
-    sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
-    runtime::Random random, copy;
-    random.seed(99);
-    copy.seed(99);
-    sound::praiseDraw(sounds, random, sound::Rule::Silence, sound::Mode::Async);
-    const int r = copy.draw(6);
-    const char* names[] = {nullptr, "guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"};
-    if (r == 0)
-        EXPECT_TRUE(out.played.empty());
-    else
-        EXPECT_EQ(out.played.at(0).name, names[r]);
+    for (const Set& set : sets) {
+        std::set<int> seen;
+        for (std::uint32_t seed = 0; seen.size() < set.byNumber.size() && seed < 1000; ++seed) {
+            Recorder out;
+            sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+            runtime::Random random, copy;
+            random.seed(seed);
+            copy.seed(seed);
+            set.draw(sounds, random, sound::Rule::Silence, sound::Mode::Async);
+            const int r = copy.draw(int(set.byNumber.size()));
+            seen.insert(r);
+            if (r == 0) {
+                EXPECT_TRUE(out.played.empty()) << "seed " << seed;
+            } else {
+                ASSERT_EQ(out.played.size(), 1u) << "seed " << seed;
+                EXPECT_EQ(out.played[0].name, set.byNumber[std::size_t(r)]) << "seed " << seed;
+            }
+        }
+        EXPECT_EQ(seen.size(), set.byNumber.size());
+    }
+}
+
+// A chunk of odd length is followed by one byte of padding before the next.
+TEST(Wav, AChunkOfOddLengthIsSkippedWithItsPadding) {
+    const std::vector<std::uint8_t> plain = sound::makeWav(std::vector<std::int16_t>(8000, 0), 8000);
+    std::vector<std::uint8_t> padded(plain.begin(), plain.begin() + 36);  // RIFF header and fmt chunk
+    for (int b : {int('L'), int('I'), int('S'), int('T'), 3, 0, 0, 0, int('a'), int('b'), int('c'), 0}) padded.push_back(std::uint8_t(b));
+    padded.insert(padded.end(), plain.begin() + 36, plain.end());
+    const auto info = sound::parseWav(padded);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->durationMs, 1000);
 }

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <random>
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 void PrintTo(const Heard& h, std::ostream* os) {
@@ -14,6 +16,29 @@ void PrintTo(const Heard& h, std::ostream* os) {
 
 Harness::Harness(std::filesystem::path dir, ui::Point screen) : dir_(std::move(dir)), platform_(screen) {
     game_ = std::make_unique<game::Game>(platform_, dir_);
+}
+
+Harness::~Harness() {
+    const auto& shown = game_->loop().errorBoxes().history();
+    for (std::size_t n = errorBoxesSeen_; n < shown.size(); ++n) ADD_FAILURE() << "unexpected error box: " << shown[n];
+    failOnUnexpectedAlerts();
+}
+
+std::vector<std::string> Harness::errorBoxes() {
+    const auto& shown = game_->loop().errorBoxes().history();
+    errorBoxesSeen_ = shown.size();
+    return {shown.begin(), shown.end()};
+}
+
+void Harness::failOnUnexpectedAlerts() {
+    if (alertsExpected_) return;
+    for (const auto& r : platform_.recorder().played)
+        if (r.alert) ADD_FAILURE() << "the alert sounded in place of " << r.name;
+}
+
+void Harness::clearSounds() {
+    failOnUnexpectedAlerts();
+    platform_.recorder().played.clear();
 }
 
 void Harness::settle() {
@@ -44,6 +69,8 @@ void Harness::mouse(ui::Window& w, runtime::MouseAction a, ui::Point p, ui::Mous
     e.action = a;
     e.point = p;
     e.button = b;
+    if (b == ui::MouseButton::Left && a != runtime::MouseAction::Move) leftHeld_ = a == runtime::MouseAction::Down;
+    e.leftHeld = leftHeld_;
     game_->loop().post(e);
     settle();
 }

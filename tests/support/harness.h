@@ -28,6 +28,11 @@ void PrintTo(const Heard& h, std::ostream* os);
 class Harness {
 public:
     explicit Harness(std::filesystem::path dir, ui::Point screen = {1024, 768});
+    // A test fails when an error box came up that it never looked at
+    // (errorBoxes()), or when the alert sounded and it did not expect that.
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
 
     game::Game& game() { return *game_; }
     app::TForm1& form1() { return game_->form1(); }
@@ -64,15 +69,23 @@ public:
     void closeErrorBox();
 
     std::vector<Heard> sounds() const;
-    void clearSounds() { platform_.recorder().played.clear(); }
+    void clearSounds();
     const std::vector<platform::SoundRecord>& soundRecords() const { return platform_.recorder().played; }
-    std::vector<std::string> errorBoxes() { return {game_->loop().errorBoxes().history().begin(), game_->loop().errorBoxes().history().end()}; }
+    // The error boxes shown so far; looking at them is expecting them.
+    std::vector<std::string> errorBoxes();
+    // The alert standing in for a sound that can't be played is part of the test.
+    void expectAlerts() { alertsExpected_ = true; }
 
     // The window as it looks now.
     const ui::Bitmap& frame(ui::Window& w);
 
 private:
     std::filesystem::path dir_;
+    void failOnUnexpectedAlerts();
+
+    bool leftHeld_ = false;
+    std::size_t errorBoxesSeen_ = 0;
+    bool alertsExpected_ = false;
     platform::HeadlessPlatform platform_;
     std::unique_ptr<game::Game> game_;
 };

@@ -1,5 +1,6 @@
 // A choice tile is clicked.
 #include "games/pattern/handlers.h"
+#include "games/pattern/state.h"
 #include "sound/feedback.h"
 #include "ui/gauge.h"
 
@@ -10,7 +11,7 @@ void x9Click(app::Context& ctx, ui::Element& sender) {
     ctx.seedRandom();
     if (ctx.form1.Timer2.enabled()) return;
     auto& chosen = dynamic_cast<ui::Picture&>(sender);
-    if (chosen.tag != tile(ctx, 8).tag) {
+    if (fruitSlot(chosen) != fruitSlot(tile(ctx, 8))) {
         sound::oopsDraw(ctx.sounds, ctx.random(), sound::Rule::Redraw, sound::Mode::Async);
         return;
     }

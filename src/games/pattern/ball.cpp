@@ -1,5 +1,7 @@
 // The ball carries a right answer up to the gap; its last tick ends the round.
 #include "games/pattern/handlers.h"
+#include "games/pattern/rules.h"
+#include "games/pattern/state.h"
 #include "ui/gauge.h"
 #include "ui/shape.h"
 
@@ -13,19 +15,18 @@ constexpr int rollingUp = 1;
 constexpr int answerShown = 2;
 constexpr int roundOver = 12;
 constexpr int ballSpeed = 3;
-constexpr int roundsPerStage = 5;
 
 void endRound(app::Context& ctx, ui::Element& ball) {
-    app::TNotiz& notiz = ctx.form1.Notiz1;
     ball.moveTo(ballHome.x, ballHome.y);
-    notiz.Integer1 = rollingLeft;
+    ballStep(ctx) = rollingLeft;
     ctx.form1.Timer2.setEnabled(false);
-    ++notiz.Integer2;
+    int& rounds = roundsPlayed(ctx);
+    ++rounds;
     copyArea(tile(ctx, 8), ctx.form1.get<ui::Picture>("leer"), innerSquare);
     if (ctx.form1.get<ui::Gauge>("Gauge1").value() >= gaugeFull) giveReward(ctx);
-    if (notiz.Integer2 >= roundsPerStage) {
+    if (rounds >= roundsPerStage) {
         NextStage(ctx);
-        notiz.Integer2 = 0;
+        rounds = 0;
     } else {
         NewPattern(ctx);
     }
@@ -36,7 +37,7 @@ void endRound(app::Context& ctx, ui::Element& ball) {
 // One tick can pass from one step to the next: the ball turns the corner
 // and climbs in the same tick.
 void Timer2Timer(app::Context& ctx) {
-    int& step = ctx.form1.Notiz1.Integer1;
+    int& step = ballStep(ctx);
     ui::Element& ball = ctx.form1.window.require("Shape5");
     const ui::Element& corner = ctx.form1.window.require("l1");
     if (step == rollingLeft) {

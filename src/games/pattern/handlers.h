@@ -7,18 +7,13 @@
 #include "ui/geometry.h"
 #include "ui/picture.h"
 
-// The pattern game's handlers and the operations they share. A tile's Tag is
-// its fruit slot: 1 the board's first fruit, 0 its second, 2 its third.
+// The pattern game's handlers and the operations they share.
 namespace games::pattern {
 
 // Where the board stands while the game is played.
 inline constexpr ui::Rect boardPlace{120, 153, 433, 273};
 // Where the ball rests between rounds.
 inline constexpr ui::Point ballHome{135, 122};
-// Bevel1's width around two choices.
-inline constexpr int twoChoicesFrameWidth = 97;
-// Right answers that win the game.
-inline constexpr int gaugeFull = 20;
 
 // The inner square of a tile: painting it leaves the tile's one-pixel white ring.
 inline constexpr ui::Edges innerSquare{1, 1, 40, 40};
@@ -49,8 +44,14 @@ void NextStage(app::Context& ctx);
 // The gauge has reached 20: the reward goes on the shelf and the room comes back.
 void giveReward(app::Context& ctx);
 
-void Image6Click(app::Context& ctx);
-void Image8Click(app::Context& ctx);
+// A fresh stage-1 board with two choices (the window's first show, the reward picture).
+void firstBoardSetUp(app::Context& ctx);
+// The state the game is left in when won or left by yes: the row's slots
+// back to the first stage's pattern, the stage 0 and the gauge 0.
+void resetToStageZero(app::Context& ctx);
+
+void Image6Click(app::Context& ctx, ui::Element& sender);
+void Image8Click(app::Context& ctx, ui::Element& sender);
 void Panel2Resize(app::Context& ctx);
 void Shape6MouseUp(app::Context& ctx);
 

@@ -2,38 +2,12 @@
 #include <span>
 
 #include "games/pattern/handlers.h"
-#include "games/pattern/pattern.h"
+#include "games/pattern/rules.h"
+#include "games/pattern/state.h"
 
 namespace games::pattern {
 
 namespace {
-
-// The board's fruits by slot: 1 the first, 0 the second, 2 the third.
-struct Fruits {
-    int first = 0;
-    int second = 0;
-    int third = 0;
-
-    // A slot that names no fruit gives 0, which paints nothing.
-    int bySlot(int slot) const {
-        switch (slot) {
-            case 1: return first;
-            case 0: return second;
-            case 2: return third;
-        }
-        return 0;
-    }
-};
-
-Fruits drawThreeDifferentFruits(runtime::Random& random) {
-    Fruits f;
-    do {
-        f.first = 1 + random.draw(5);
-        f.second = 1 + random.draw(5);
-        f.third = 1 + random.draw(5);
-    } while (f.first == f.second || f.first == f.third || f.second == f.third);
-    return f;
-}
 
 // Stages 4 and 5 offer all three fruits in random order, the others the first two.
 void dealChoices(app::Context& ctx) {
@@ -43,18 +17,18 @@ void dealChoices(app::Context& ctx) {
     ui::Picture& x11 = tile(ctx, 11);
     x9.show();
     x10.show();
-    const bool threeChoices = ctx.form1.Tag >= 4;
+    const bool threeChoices = stage(ctx) >= 4;
     x11.setVisible(threeChoices);
     const int kinds = threeChoices ? 3 : 2;
-    x9.tag = random.draw(kinds);
+    fruitSlot(x9) = random.draw(kinds);
     do {
-        x10.tag = random.draw(kinds);
-    } while (x10.tag == x9.tag);
-    if (threeChoices) x11.tag = 3 - x9.tag - x10.tag;
+        fruitSlot(x10) = random.draw(kinds);
+    } while (fruitSlot(x10) == fruitSlot(x9));
+    if (threeChoices) fruitSlot(x11) = 3 - fruitSlot(x9) - fruitSlot(x10);
 }
 
 void paintTiles(app::Context& ctx, const Fruits& fruits, std::span<const int> tiles, std::string_view prefix) {
-    for (int n : tiles) DrawFruit(ctx, fruits.bySlot(tile(ctx, n).tag), n, prefix);
+    for (int n : tiles) DrawFruit(ctx, fruits.bySlot(fruitSlot(tile(ctx, n))), n, prefix);
 }
 
 constexpr int row[] = {1, 2, 3, 4, 5, 6, 7};
@@ -78,7 +52,7 @@ void NewPattern(app::Context& ctx) {
 // The gap, the gauge and the round counter stay as they are.
 void firstBoardSetUp(app::Context& ctx) {
     ctx.seedRandom();
-    ctx.form1.Tag = 1;
+    stage(ctx) = 1;
     runtime::Random& random = ctx.random();
     ui::Picture& x9 = tile(ctx, 9);
     ui::Picture& x10 = tile(ctx, 10);
@@ -87,8 +61,8 @@ void firstBoardSetUp(app::Context& ctx) {
     do {
         fruits.second = 1 + random.draw(3);
         setRowSlots(ctx, 1);
-        x9.tag = random.draw(2);
-        x10.tag = 1 - x9.tag;
+        fruitSlot(x9) = random.draw(2);
+        fruitSlot(x10) = 1 - fruitSlot(x9);
     } while (fruits.second == fruits.first);
     paintTiles(ctx, fruits, row, "x");
     paintTiles(ctx, fruits, choices, "X");

@@ -1,27 +1,66 @@
-// The pattern game: its board and the handlers wired to it.
+// The pattern game as one module of the game: its board, its ways in from
+// the room, its way out through the dialog and its reward on the shelf.
 #include "games/pattern/pattern.h"
 
+#include "app/screens.h"
+#include "assets/file_names.h"
 #include "games/pattern/handlers.h"
-#include "ui/panel.h"
 
 namespace games::pattern {
 
+namespace {
+
+constexpr const char* roomFruits[] = {"Image4", "Image5", "Image6", "Image7"};
+
 void build(app::Context& ctx) {
     buildBoard(ctx);
-    ui::Window& window = ctx.form1.window;
-
     for (int n : {9, 10, 11})
         tile(ctx, n).onClick = [&ctx](ui::Element& sender) { x9Click(ctx, sender); };
     ctx.form1.Timer2.onTimer = [&ctx] { Timer2Timer(ctx); };
-    window.require("Shape6").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape6MouseUp(ctx); };
+    ctx.form1.window.require("Shape6").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape6MouseUp(ctx); };
     ctx.form1.panel("Panel2").onResize = [&ctx](ui::Element&) { Panel2Resize(ctx); };
-
-    // The room's fruits and reward picture, where the room has them.
-    for (const char* fruit : {"Image4", "Image5", "Image6", "Image7"})
-        if (ui::Element* e = window.find(fruit)) e->onClick = [&ctx](ui::Element&) { Image6Click(ctx); };
-    if (ui::Element* reward = window.find("Image8")) reward->onClick = [&ctx](ui::Element&) { Image8Click(ctx); };
-
     ctx.form1.showSteps.push_back([&ctx] { firstBoardSetUp(ctx); });
 }
+
+// Yes to leaving: the game starts again from stage 0 next time.
+void leaveYes(app::Context& ctx) {
+    ctx.sounds.playAsync(assets::sounds::ja);
+    resetToStageZero(ctx);
+    app::room(ctx).show();
+    ctx.form1.panel("Panel2").hide();
+}
+
+bool won(app::Context& ctx) { return ctx.form1.window.require("Image8").visible(); }
+
+// The same state that winning leaves.
+void showWon(app::Context& ctx) {
+    for (const char* fruit : roomFruits) ctx.form1.window.require(fruit).hide();
+    ctx.form1.window.require("Image8").show();
+    resetToStageZero(ctx);
+}
+
+constexpr RoomEntry roomEntries[] = {
+    {"Image4", RoomEvent::Click, Image6Click},
+    {"Image5", RoomEvent::Click, Image6Click},
+    {"Image6", RoomEvent::Click, Image6Click},
+    {"Image7", RoomEvent::Click, Image6Click},
+    {"Image8", RoomEvent::Click, Image8Click},
+};
+
+}  // namespace
+
+const Module module{
+    .name = "pattern",
+    .progressLine = 1,
+    .leaveCode = 1,
+    .roomEntries = roomEntries,
+    .build = build,
+    .leaveYes = leaveYes,
+    .leaveNo = nullptr,
+    .won = won,
+    .showWon = showWon,
+    .showNotWon = nullptr,
+    .restoredBeforeRoomTimer = true,
+};
 
 }  // namespace games::pattern

@@ -3,6 +3,7 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "assets/catalogue.h"
+#include "assets/file_names.h"
 #include "shell/intro/handlers.h"
 #include "ui/picture.h"
 
@@ -13,18 +14,19 @@ namespace {
 constexpr int starCount = 10000;
 
 struct PreloadedPicture {
-    const char* file;
+    std::string_view file;
     const char* element;
 };
 
 constexpr PreloadedPicture preloadedPictures[] = {
-    {"wiese.bmp", "Image19"}, {"ja.bmp", "Image9"}, {"nein.bmp", "Image10"}, {"tur.bmp", "Image3"}, {"muster.bmp", "Image8"},
+    {assets::pictures::wiese, "Image19"}, {assets::pictures::ja, "Image9"},     {assets::pictures::nein, "Image10"},
+    {assets::pictures::tur, "Image3"},    {assets::pictures::muster, "Image8"},
 };
 
 constexpr int figureCount = 7;
 
-void loadInto(app::Context& ctx, const std::string& element, const std::string& file) {
-    if (auto* picture = dynamic_cast<ui::Picture*>(ctx.form1.window.find(element))) ctx.loadPicture(*picture, file);
+void loadInto(app::Context& ctx, const std::string& element, std::string_view file) {
+    ctx.loadPicture(ctx.form1.get<ui::Picture>(element), file);
 }
 
 // White and yellow pixels all over the window. The generator has not been
@@ -64,7 +66,7 @@ void Timer1Timer(app::Context& ctx) {
     showFrame(form.window);
     form.Timer3.setEnabled(true);
     form.window.setEnabled(false);
-    ctx.sounds.playLooped("marnolux.wav");
+    ctx.sounds.playLooped(assets::sounds::marnolux);
     picturePreload(ctx);
 }
 

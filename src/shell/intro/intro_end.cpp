@@ -1,5 +1,6 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "assets/file_names.h"
 #include "shell/intro/handlers.h"
 
 namespace shell::intro {
@@ -29,8 +30,8 @@ void introEnd(app::Context& ctx) {
     preloadInsteadOfFirstTick(ctx);
     ctx.form1.panel("Panel4").setBounds(selectionPlace);
     ctx.form1.Show(ctx.loop);
-    ctx.sounds.playSync("daspummelnest.wav");
-    ctx.sounds.playAsync("mann.wav");
+    ctx.sounds.playSync(assets::sounds::daspummelnest);
+    ctx.sounds.playAsync(assets::sounds::mann);
     ctx.form2.Timer4.setEnabled(false);
 }
 

@@ -1,15 +1,15 @@
 #include "shell/room/dialog.h"
 
-#include <string>
+#include <utility>
 
+#include "app/screens.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
-#include "games/pattern/pattern.h"
+#include "assets/file_names.h"
+#include "games/module.h"
 #include "runtime/error.h"
 #include "shell/selection/player_progress.h"
-#include "ui/label.h"
 #include "ui/picture.h"
-#include "ui/shape.h"
 
 namespace shell::room {
 
@@ -22,37 +22,21 @@ constexpr int yes = 1;
 constexpr int no = 2;
 }  // namespace hover
 
-constexpr const char* eggMarkers[] = {"Shape12", "Shape20", "Shape21", "Shape26", "Shape27", "Shape28", "Shape29"};
-
-ui::Panel& dialog(app::Context& ctx) { return ctx.form1.panel("Panel3"); }
-ui::Panel& theRoom(app::Context& ctx) { return ctx.form1.panel("Panel1"); }
-
-// Elements of a screen that may not be built: a missing one is skipped.
-template <class T = ui::Element>
-T* find(app::Context& ctx, const std::string& name) {
-    return dynamic_cast<T*>(ctx.form1.window.find(name));
-}
-
 void Image9MouseMove(app::Context& ctx) {
-    if (dialog(ctx).tag == hover::yes) return;
-    ctx.sounds.playAsync("ja.wav");
-    dialog(ctx).tag = hover::yes;
+    auto& dialog = app::confirmationDialog(ctx);
+    if (dialog.tag == hover::yes) return;
+    ctx.sounds.playAsync(assets::sounds::ja);
+    dialog.tag = hover::yes;
 }
 
 void Image10MouseMove(app::Context& ctx) {
-    if (dialog(ctx).tag == hover::no) return;
-    ctx.sounds.playAsync("nein.wav");
-    dialog(ctx).tag = hover::no;
+    auto& dialog = app::confirmationDialog(ctx);
+    if (dialog.tag == hover::no) return;
+    ctx.sounds.playAsync(assets::sounds::nein);
+    dialog.tag = hover::no;
 }
 
-void Panel3MouseMove(app::Context& ctx) { dialog(ctx).tag = hover::background; }
-
-void leavePatternGame(app::Context& ctx) {
-    ctx.sounds.playAsync("ja.wav");
-    games::pattern::resetToStageZero(ctx);
-    theRoom(ctx).show();
-    ctx.form1.panel("Panel2").hide();
-}
+void Panel3MouseMove(app::Context& ctx) { app::confirmationDialog(ctx).tag = hover::background; }
 
 // The progress is saved before goodbye is said; a save that fails is told
 // once and the goodbye still follows, so the child is never left in front
@@ -63,72 +47,33 @@ void quitTheGame(app::Context& ctx) {
     } catch (const runtime::Error& e) {
         ctx.loop.errorBoxes().show(e.what());
     }
-    ctx.sounds.playSync("bisbald.wav");
+    ctx.sounds.playSync(assets::sounds::bisbald);
     ctx.form2.Timer2.setEnabled(true);
     ctx.form1.FormClose();
 }
 
-void leaveShapePuzzle(app::Context& ctx) {
-    ctx.form1.panel("Panel5").hide();
-    theRoom(ctx).show();
-}
-
-void leaveEggHunt(app::Context& ctx) {
-    for (const char* marker : eggMarkers)
-        if (auto* frame = find<ui::Shape>(ctx, marker)) frame->setPenClear(true);
-    ctx.form1.panel("Panel7").hide();
-    theRoom(ctx).show();
-}
-
-void leaveMaze(app::Context& ctx) {
-    if (auto* beetle = find(ctx, "kafer")) beetle->moveTo(11, 188);
-    ctx.form1.panel("Panel8").hide();
-    theRoom(ctx).show();
-    ctx.form1.Timer4.setEnabled(false);
-}
-
-void leaveWordPuzzle(app::Context& ctx) {
-    for (int n = 5; n <= 20; ++n)
-        if (auto* letter = find(ctx, "Label" + std::to_string(n))) letter->show();
-    for (int n = 1; n <= 16; ++n)
-        if (auto* target = find<ui::Label>(ctx, "f" + std::to_string(n))) target->setColor(ui::colors::white);
-    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), "ei.bmp");
-    for (const char* picture : {"hase", "ei"})
-        if (auto* p = find(ctx, picture)) p->hide();
-    theRoom(ctx).show();
-    ctx.form1.panel("Panel9").hide();
-}
-
 void Image9Click(app::Context& ctx) {
-    const int code = theRoom(ctx).tag;
-    theRoom(ctx).tag = leaveCodes::none;
-    dialog(ctx).hide();
-    switch (code) {
-        case leaveCodes::patternGame: return leavePatternGame(ctx);
-        case leaveCodes::quit: return quitTheGame(ctx);
-        case leaveCodes::shapePuzzle: return leaveShapePuzzle(ctx);
-        case leaveCodes::eggHunt: return leaveEggHunt(ctx);
-        case leaveCodes::maze: return leaveMaze(ctx);
-        case leaveCodes::wordPuzzle: return leaveWordPuzzle(ctx);
-        default: return;
-    }
+    const int code = std::exchange(app::leaveCode(ctx), leaveCodes::none);
+    app::confirmationDialog(ctx).hide();
+    if (code == leaveCodes::quit) return quitTheGame(ctx);
+    if (const games::Module* game = games::byLeaveCode(code); game && game->leaveYes) game->leaveYes(ctx);
 }
 
-// Games left open beneath the dialog simply go on; the two screens that
-// were hidden for the question come back.
+// Games left open beneath the dialog simply go on; a screen that was hidden
+// for the question comes back.
 void Image10Click(app::Context& ctx) {
-    ctx.sounds.playAsync("nein.wav");
-    dialog(ctx).hide();
-    const int code = theRoom(ctx).tag;
-    if (code == leaveCodes::shapePuzzle) ctx.form1.panel("Panel5").show();
-    if (code == leaveCodes::quit) theRoom(ctx).show();
+    ctx.sounds.playAsync(assets::sounds::nein);
+    app::confirmationDialog(ctx).hide();
+    const int code = app::leaveCode(ctx);
+    if (code == leaveCodes::quit) app::room(ctx).show();
+    if (const games::Module* game = games::byLeaveCode(code); game && game->leaveNo) game->leaveNo(ctx);
 }
 
 }  // namespace
 
 void buildDialog(app::Context& ctx) {
     auto& w = ctx.form1.window;
-    auto& panel = dialog(ctx);
+    auto& panel = app::confirmationDialog(ctx);
     const ui::PictureFlags transparent{.transparent = true};
     auto& yes = w.add<ui::Picture>(&panel, "Image9", ui::Rect{8, 8, 40, 40}, transparent);
     auto& no = w.add<ui::Picture>(&panel, "Image10", ui::Rect{56, 8, 40, 40}, transparent);

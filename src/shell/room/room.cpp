@@ -1,6 +1,9 @@
 #include "shell/room/room.h"
 
+#include "app/screens.h"
 #include "app/unit1.h"
+#include "assets/file_names.h"
+#include "games/module.h"
 #include "shell/room/dialog.h"
 #include "ui/picture.h"
 
@@ -46,10 +49,10 @@ constexpr RoomObject roomObjects[] = {
 
 // The door asks whether to quit; the room goes while the question stands.
 void Image3Click(app::Context& ctx) {
-    ctx.form1.panel("Panel1").tag = leaveCodes::quit;
-    ctx.form1.panel("Panel3").show();
-    ctx.form1.panel("Panel1").hide();
-    ctx.sounds.playAsync("beenden.wav");
+    app::leaveCode(ctx) = leaveCodes::quit;
+    app::confirmationDialog(ctx).show();
+    app::room(ctx).hide();
+    ctx.sounds.playAsync(assets::sounds::beenden);
 }
 
 void welcome(app::Context& ctx) {
@@ -59,13 +62,26 @@ void welcome(app::Context& ctx) {
         ctx.form1.Notiz1.Integer2 = 10;
         return;
     }
-    ctx.sounds.playSync("sp.wav");
-    ctx.sounds.playSync("gut.wav");
-    ctx.sounds.playSync("auf.wav");
+    ctx.sounds.playSync(assets::sounds::sp);
+    ctx.sounds.playSync(assets::sounds::gut);
+    ctx.sounds.playSync(assets::sounds::auf);
 }
 
 void Timer1Timer(app::Context& ctx) {
     if (ctx.form1.Timer1.tag == 0) welcome(ctx);
+}
+
+// Each game's room objects get the game's handlers.
+void wireGameEntries(app::Context& ctx) {
+    for (const games::Module* game : games::all())
+        for (const games::RoomEntry& entry : game->roomEntries) {
+            ui::Element& object = ctx.form1.window.require(entry.element);
+            auto handler = entry.handler;
+            if (entry.event == games::RoomEvent::Click)
+                object.onClick = [&ctx, handler](ui::Element& sender) { handler(ctx, sender); };
+            else
+                object.onMouseUp = [&ctx, handler](ui::Element& sender, const ui::MouseEvent&) { handler(ctx, sender); };
+        }
 }
 
 }  // namespace
@@ -79,6 +95,7 @@ void build(app::Context& ctx) {
         if (o.clickable) picture.cursor = ui::cursors::handPoint;
     }
     w.require("Image3").onClick = [&ctx](ui::Element&) { Image3Click(ctx); };
+    wireGameEntries(ctx);
     ctx.form1.Timer1.onTimer = [&ctx] { Timer1Timer(ctx); };
     buildDialog(ctx);
 }

@@ -135,9 +135,15 @@ std::optional<std::vector<std::string>> readFile(const fs::path& dir, std::strin
     return splitLines(bytes);
 }
 
-WonGames progressLines(const std::vector<std::string>& list) {
-    auto won = [&list](std::size_t line) { return list.size() >= line && list[line - 1] == "1"; };
-    return {won(1), won(2), won(3), won(4), won(5)};
+bool recordsWon(const std::vector<std::string>& list, int line) {
+    return line >= 1 && line <= gameLines && list.size() >= std::size_t(line) && list[std::size_t(line - 1)] == "1";
+}
+
+std::vector<std::string> progressList(const std::vector<bool>& won) {
+    std::vector<std::string> list(std::size_t(fileLines), "0");
+    for (std::size_t n = 0; n < won.size() && n < std::size_t(gameLines); ++n)
+        if (won[n]) list[n] = "1";
+    return list;
 }
 
 std::string fileBytes(const std::vector<std::string>& list) {

@@ -16,17 +16,16 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // The lines of the named file, or nothing when it can't be opened or read.
 std::optional<std::vector<std::string>> readFile(const std::filesystem::path& dir, std::string_view name);
 
-// Which games the list records as won. Only the first five lines count, and
-// a line counts only when it is exactly "1".
-struct WonGames {
-    bool patternGame = false;
-    bool shapePuzzle = false;
-    bool eggHunt = false;
-    bool maze = false;
-    bool wordPuzzle = false;
-    friend bool operator==(const WonGames&, const WonGames&) = default;
-};
-WonGames progressLines(const std::vector<std::string>& list);
+// One line per game, then lines that are always "0".
+inline constexpr int gameLines = 5;
+inline constexpr int fileLines = 13;
+
+// Whether line 1 … 5 of the list records its game as won: only a line that
+// is exactly "1" does.
+bool recordsWon(const std::vector<std::string>& list, int line);
+
+// The thirteen lines the game saves: line n is "1" where won[n - 1] holds.
+std::vector<std::string> progressList(const std::vector<bool>& won);
 
 // The list as it is saved: every line ended by CR LF.
 std::string fileBytes(const std::vector<std::string>& list);

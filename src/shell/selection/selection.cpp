@@ -1,7 +1,8 @@
 #include "shell/selection/selection.h"
 
 #include "app/unit1.h"
-#include "games/pattern/pattern.h"
+#include "app/screens.h"
+#include "games/module.h"
 #include "shell/selection/player_progress.h"
 #include "shell/selection/progress_file.h"
 #include "ui/canvas.h"
@@ -43,48 +44,29 @@ void drawOverRoomFigure(ui::Picture& roomFigure, const ui::Picture& figure) {
     roomFigure.changed();
 }
 
+// The room as the player's file records each game. Games whose restoring
+// loads no picture come first, then the room timer starts, so that a
+// picture that can't be loaded still leaves the welcome to come.
+void restoreGames(app::Context& ctx, bool beforeRoomTimer) {
+    for (const games::Module* game : games::all()) {
+        if (game->restoredBeforeRoomTimer != beforeRoomTimer) continue;
+        if (progress::recordsWon(ctx.form1.Memo1, game->progressLine))
+            game->showWon(ctx);
+        else if (game->showNotWon)
+            game->showNotWon(ctx);
+    }
+}
+
 void Image17Click(app::Context& ctx, ui::Element& sender) {
     auto& form = ctx.form1;
-    auto& w = form.window;
-    auto picture = [&w](const char* name) -> ui::Picture& { return w.get<ui::Picture>(name); };
-
-    drawOverRoomFigure(picture("Image2"), static_cast<ui::Picture&>(sender));
-    form.panel("Panel1").show();
+    drawOverRoomFigure(form.get<ui::Picture>("Image2"), static_cast<ui::Picture&>(sender));
+    app::room(ctx).show();
     form.panel("Panel4").hide();
     form.panel("Panel4").hint = sender.hint;
     readProgress(ctx, sender.hint);
-    const progress::WonGames won = progress::progressLines(form.Memo1);
-
-    if (won.patternGame) {
-        for (const char* fruit : {"Image4", "Image5", "Image6", "Image7"}) w.require(fruit).hide();
-        w.require("Image8").show();
-        games::pattern::resetToStageZero(ctx);
-    }
+    restoreGames(ctx, true);
     form.Timer1.setEnabled(true);
-    if (won.shapePuzzle) {
-        picture("Image21").show();
-        ctx.loadPicture(picture("Image21"), "Lok2.bmp");
-        w.require("Image20").hide();
-    }
-    if (won.eggHunt) {
-        picture("Image24").show();
-        ctx.loadPicture(picture("Image24"), "eier.bmp");
-        w.require("Image23").hide();
-    }
-    if (won.maze) w.require("Image25").moveTo(56, 240);
-    if (won.wordPuzzle) {
-        ctx.loadPicture(picture("Image28"), "ei.bmp");
-        picture("Image28").show();
-        picture("Image29").show();
-        ctx.loadPicture(picture("Image29"), "hase2.bmp");
-        w.require("Image26").hide();
-        w.require("Image27").hide();
-    } else {
-        picture("Image26").show();
-        ctx.loadPicture(picture("Image26"), "hase.bmp");
-        picture("Image27").show();
-        ctx.loadPicture(picture("Image27"), "ei.bmp");
-    }
+    restoreGames(ctx, false);
 }
 
 }  // namespace

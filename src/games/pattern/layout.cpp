@@ -4,6 +4,7 @@
 
 #include "assets/catalogue.h"
 #include "games/pattern/handlers.h"
+#include "games/pattern/rules.h"
 #include "ui/bevel.h"
 #include "ui/gauge.h"
 #include "ui/panel.h"

@@ -1,0 +1,52 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "app/context.h"
+#include "ui/element.h"
+
+// The contract between the shell and a game. The shell (the room, the
+// confirmation dialog, the player selection, the progress writer and the
+// end scene) loops over the table of modules and never names a game's
+// elements; each game is one entry.
+namespace games {
+
+// How a room object reacts: to a click, or to the release of any button.
+enum class RoomEvent { Click, MouseUp };
+
+// A room object that opens the game, with the handler it gets.
+struct RoomEntry {
+    std::string_view element;
+    RoomEvent event;
+    void (*handler)(app::Context&, ui::Element& sender);
+};
+
+struct Module {
+    std::string_view name;
+    int progressLine;  // 1 … 5: the progress file's line that records the win
+    int leaveCode;     // the room's Tag while the dialog asks about leaving it
+    std::span<const RoomEntry> roomEntries;
+    // The game's elements, handlers, timers and steps of the window's creation and first show.
+    void (*build)(app::Context&);
+    // The dialog's yes: back to the room.
+    void (*leaveYes)(app::Context&);
+    // The dialog's no, where the game hid itself for the question; null where
+    // it stayed visible beneath the dialog and simply goes on.
+    void (*leaveNo)(app::Context&);
+    // Whether the game's reward stands in the room.
+    bool (*won)(app::Context&);
+    // The room as a chosen player's file records the game: won, or not won
+    // (null where a game not won needs nothing).
+    void (*showWon)(app::Context&);
+    void (*showNotWon)(app::Context&);
+    // Restored before the room timer is started: a game whose restoring
+    // loads no picture file, so that it can't fail before the timer runs.
+    bool restoredBeforeRoomTimer = false;
+};
+
+// Every game, in the order of their progress-file lines.
+std::span<const Module* const> all();
+// The game a leave code asks about, or nullptr (0 nothing, 2 quitting).
+const Module* byLeaveCode(int code);
+
+}  // namespace games

@@ -1,0 +1,27 @@
+#include "games/module.h"
+
+#include "games/eggs/eggs.h"
+#include "games/maze/maze.h"
+#include "games/pattern/pattern.h"
+#include "games/shapes/shapes.h"
+#include "games/words/words.h"
+
+namespace games {
+
+namespace {
+
+constexpr const Module* table[] = {
+    &pattern::module, &shapes::module, &eggs::module, &maze::module, &words::module,
+};
+
+}  // namespace
+
+std::span<const Module* const> all() { return table; }
+
+const Module* byLeaveCode(int code) {
+    for (const Module* m : table)
+        if (m->leaveCode == code) return m;
+    return nullptr;
+}
+
+}  // namespace games

@@ -1,0 +1,102 @@
+# Helpers for end-to-end tests that play the game: a copy of the game folder
+# with a fresh progress file for the leftmost figure, the intro skipped, the
+# figure chosen, the room reached; clicks and drags in game-window
+# coordinates; quitting through the door. Source this file after xsession.sh.
+
+# Positions in the game window: the leftmost figure, the door and the yes picture.
+FIGURE_X=87 FIGURE_Y=286
+DOOR_X=541 DOOR_Y=212
+YES_X=284 YES_Y=252
+
+# A copy of GAME_DIR's files (links) in PLAY_DIR, with m1.dat holding $2
+# (default: nothing won); removed at exit together with the screen.
+prepare_play_dir() {
+  local game_dir
+  game_dir=$(cd "$1" && pwd)
+  PLAY_DIR=$(mktemp -d)
+  trap 'stop_screen; rm -rf "$PLAY_DIR"' EXIT
+  for f in "$game_dir"/*; do
+    case "$(basename "$f")" in
+      [mM][1-7].[dD][aA][tT]) ;;
+      *) ln -s "$f" "$PLAY_DIR/" ;;
+    esac
+  done
+  printf '%s' "${2:-}" >"$PLAY_DIR/m1.dat"
+}
+
+# Starts the game in PLAY_DIR on a fresh screen ("wm" as $1 adds a window
+# manager), skips the intro, chooses the leftmost figure and waits for the
+# welcome to end. Sets ORIGIN_X, ORIGIN_Y: the game window's client origin.
+enter_room() {
+  start_screen 1024x768
+  [[ "${1:-}" == wm ]] && start_window_manager
+  start_game "$PLAY_DIR"
+  local splash game
+  splash=$(wait_for_window any 100)
+  [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
+  sleep 0.5
+  xdotool windowfocus --sync "$splash" 2>/dev/null || true
+  xdotool key Escape
+  game=$(wait_for_window 631 100)
+  [[ -n "$game" ]] || fail "the game window did not appear after Escape"
+  eval "$(xdotool getwindowgeometry --shell "$game")"
+  ORIGIN_X=$X ORIGIN_Y=$Y
+  GAME_WINDOW=$game
+  sleep 3  # the intro's closing words
+  click_at "$FIGURE_X" "$FIGURE_Y"
+  sleep 8.5  # one second, then the three words of the welcome
+}
+
+# A left click at (x, y) in the game window.
+click_at() {
+  xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)) click 1
+}
+
+# Drags with the left button from (x1, y1) to (x2, y2) in the game window,
+# in small steps so that the game sees the moves.
+drag() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 steps=8 i
+  xdotool mousemove $((ORIGIN_X + x1)) $((ORIGIN_Y + y1)) mousedown 1
+  for i in $(seq 1 $steps); do
+    xdotool mousemove $((ORIGIN_X + x1 + (x2 - x1) * i / steps)) $((ORIGIN_Y + y1 + (y2 - y1) * i / steps))
+    sleep 0.02
+  done
+  xdotool mouseup 1
+}
+
+# The colour of a pixel of the screen at (x, y) in game-window coordinates,
+# as "srgb(r,g,b)".
+pixel_at() {
+  local file
+  file=$(mktemp --suffix=.png)
+  import -window root "$file"
+  [[ -n "${E2E_SHOTS:-}" && -n "${2:-}" ]] && cp "$file" "$E2E_SHOTS/$3.png"
+  /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + $1)),$((ORIGIN_Y + $2))}]" info:
+  rm -f "$file"
+}
+
+# Keeps a screenshot in $E2E_SHOTS/NAME.png when E2E_SHOTS is set.
+shot() {
+  [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/$1.png"
+  return 0
+}
+
+# Quits through the door with yes and waits for the program to end by
+# itself with status 0.
+quit_by_door() {
+  click_at "$DOOR_X" "$DOOR_Y"
+  sleep 1
+  click_at "$YES_X" "$YES_Y"
+  for _ in $(seq 150); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end after yes"
+  wait_game
+  [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+}
+
+# Line N (1 …) of the saved m1.dat, without its line end.
+progress_line() {
+  sed -n "$1p" "$PLAY_DIR/m1.dat" | tr -d '\r'
+}
