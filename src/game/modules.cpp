@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "games/module.h"
+#include "shell/end_scene/end_scene.h"
 #include "shell/intro/intro.h"
 #include "shell/room/room.h"
 #include "shell/selection/selection.h"
@@ -16,6 +17,7 @@ void buildModules(app::Context& ctx) {
     shell::room::build(ctx);
     for (const games::Module* game : games::all())
         if (game->build) game->build(ctx);
+    shell::end_scene::build(ctx);
     app::giveStoredPictures(ctx.form1.window);
 }
 

@@ -4,10 +4,9 @@
 
 #include "app/screens.h"
 #include "app/unit1.h"
-#include "app/unit2.h"
 #include "assets/file_names.h"
 #include "games/module.h"
-#include "runtime/error.h"
+#include "shell/goodbye.h"
 #include "shell/selection/player_progress.h"
 #include "ui/picture.h"
 
@@ -38,24 +37,10 @@ void Image10MouseMove(app::Context& ctx) {
 
 void Panel3MouseMove(app::Context& ctx) { app::confirmationDialog(ctx).tag = hover::background; }
 
-// The progress is saved before goodbye is said; a save that fails is told
-// once and the goodbye still follows, so the child is never left in front
-// of an empty window.
-void quitTheGame(app::Context& ctx) {
-    try {
-        selection::writeProgress(ctx);
-    } catch (const runtime::Error& e) {
-        ctx.loop.errorBoxes().show(e.what());
-    }
-    ctx.sounds.playSync(assets::sounds::bisbald);
-    ctx.form2.Timer2.setEnabled(true);
-    ctx.form1.FormClose();
-}
-
 void Image9Click(app::Context& ctx) {
     const int code = std::exchange(app::leaveCode(ctx), leaveCodes::none);
     app::confirmationDialog(ctx).hide();
-    if (code == leaveCodes::quit) return quitTheGame(ctx);
+    if (code == leaveCodes::quit) return saveAndSayGoodbye(ctx, selection::writeProgress);
     if (const games::Module* game = games::byLeaveCode(code); game && game->leaveYes) game->leaveYes(ctx);
 }
 

@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "assets/file_names.h"
 #include "games/module.h"
+#include "shell/end_scene/end_scene.h"
 #include "shell/room/dialog.h"
 #include "ui/picture.h"
 
@@ -67,8 +68,12 @@ void welcome(app::Context& ctx) {
     ctx.sounds.playSync(assets::sounds::auf);
 }
 
+// The first tick welcomes the player; the later ones look for the end.
 void Timer1Timer(app::Context& ctx) {
-    if (ctx.form1.Timer1.tag == 0) welcome(ctx);
+    if (ctx.form1.Timer1.tag == 0)
+        welcome(ctx);
+    else
+        end_scene::completionTest(ctx);
 }
 
 // Each game's room objects get the game's handlers.

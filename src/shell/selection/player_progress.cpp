@@ -24,4 +24,9 @@ void writeProgress(app::Context& ctx) {
     progress::writeFile(ctx.dir, ctx.form1.panel("Panel4").hint, ctx.form1.Memo1);
 }
 
+void clearProgress(app::Context& ctx) {
+    ctx.form1.Memo1 = progress::progressList({});
+    progress::writeFile(ctx.dir, ctx.form1.panel("Panel4").hint, ctx.form1.Memo1);
+}
+
 }  // namespace shell::selection

@@ -16,4 +16,9 @@ void readProgress(app::Context& ctx, const std::string& file);
 // can't be saved.
 void writeProgress(app::Context& ctx);
 
+// The end scene's writer: a player who has finished the whole game starts
+// afresh next time, so the chosen player's file gets thirteen lines "0".
+// Throws runtime::Error when the file can't be saved.
+void clearProgress(app::Context& ctx);
+
 }  // namespace shell::selection
