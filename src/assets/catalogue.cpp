@@ -102,8 +102,6 @@ std::string figurePictureName(int number) { return "König" + std::to_string(num
 std::string figureElementName(int number) { return "Image" + std::to_string(number + 11); }
 
 std::span<const std::string_view> soundFiles() { return soundFileTable; }
-std::span<const std::string_view> praiseSounds() { return sounds::praise; }
-std::span<const std::string_view> oopsSounds() { return sounds::oops; }
 
 CursorMask cursorMask(std::string_view resource) {
     const ui::Bitmap picture = resourcePicture(resource);

@@ -38,9 +38,6 @@ std::string figureElementName(int number);
 
 // Every sound file name as the program passes it to the sound service.
 std::span<const std::string_view> soundFiles();
-// Praise and oops sounds in the order the draws number them from 1.
-std::span<const std::string_view> praiseSounds();
-std::span<const std::string_view> oopsSounds();
 
 // The two hand cursors, registered as numbered screen cursors.
 struct CursorAsset {
@@ -82,7 +79,6 @@ struct FontAsset {
     FontHeight measure = FontHeight::character;
 };
 inline constexpr FontAsset introFont{"Lucida Sans Unicode", 50, FontHeight::cell};
-inline constexpr FontAsset windowFont{"MS Sans Serif", 11, FontHeight::character};
 inline constexpr FontAsset levelNumberFont{"MS Sans Serif", 16, FontHeight::character};
 inline constexpr FontAsset letterFont{"MS Sans Serif", 32, FontHeight::character};
 

@@ -1,4 +1,5 @@
 #include "assets/catalogue.h"
+#include "assets/file_names.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(Sounds, AreListedOnceEachWithTheDrawSetsAmongThem) {
     const auto all = assets::soundFiles();
     const std::set<std::string_view> unique(all.begin(), all.end());
     EXPECT_EQ(unique.size(), all.size());
-    for (auto set : {assets::praiseSounds(), assets::oopsSounds()}) {
+    for (std::span<const std::string_view> set : {std::span<const std::string_view>(assets::sounds::praise), std::span<const std::string_view>(assets::sounds::oops)}) {
         for (std::string_view s : set) EXPECT_TRUE(unique.count(s)) << s;
     }
     EXPECT_TRUE(unique.count("uberrasch"));
