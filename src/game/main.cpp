@@ -22,7 +22,9 @@ int main() {
                                    [&game] { game.closeRequested(); });
         return runner.run();
     } catch (const std::exception& e) {
+        // told on the screen where there is one, and always on standard error
         std::cerr << "pummelnest: " << e.what() << '\n';
+        platform::showFatalError(std::string("Pummelnest kann nicht starten.\n\n") + e.what());
         return 1;
     }
 }

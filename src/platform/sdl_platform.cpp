@@ -55,4 +55,8 @@ SDL_Cursor* SdlPlatform::cursor(int number) {
     return c;
 }
 
+void showFatalError(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pummelnest", text.c_str(), nullptr);
+}
+
 }  // namespace platform

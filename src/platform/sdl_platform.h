@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <map>
 #include <memory>
 
@@ -32,5 +33,9 @@ private:
     std::unique_ptr<TtfFonts> fonts_;
     std::map<int, SDL_Cursor*> cursors_;
 };
+
+// A message box for an error that stops the program before or while it
+// starts; where no display can be reached it shows nothing.
+void showFatalError(const std::string& text);
 
 }  // namespace platform
