@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <filesystem>
@@ -452,4 +453,52 @@ TEST(ShapePuzzle, LeavingHalfDoneAndComingBackFindsThePuzzleAsItWas) {
     EXPECT_EQ(p.h.element("Panel1").tag, 0);
     p.h.click("Image20");
     expectHalfDone();
+}
+
+namespace {
+
+double luminance(ui::Pixel p) {
+    auto channel = [](int c) {
+        const double s = c / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(int(p >> 16 & 255)) + 0.7152 * channel(int(p >> 8 & 255)) + 0.0722 * channel(int(p & 255));
+}
+
+double contrast(ui::Pixel a, ui::Pixel b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// The yellow locomotive is ringed by a dark outline that stands out from the
+// lavender floor; black, its key colour, would not be drawn at all.
+TEST(ShapePuzzle, RoomLocomotiveHasADarkOutlineOnTheFloor) {
+    PuzzlePlay p;
+    p.h.click("Shape8");
+    p.h.click("Image9");
+    const auto& loco = p.h.get<ui::Picture>("Image20");
+    const ui::Bitmap& pic = *loco.picture();
+    const ui::Pixel key = pic.at(0, pic.height() - 1);
+    ASSERT_EQ(key, 0u);
+    const ui::Rect place = loco.windowRect();
+    const ui::Bitmap& f = p.h.frame(p.h.form1().window);
+    const ui::Pixel floor = f.at(place.left, place.top);  // a see-through corner
+    int edge = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) {
+            const ui::Pixel px = pic.at(x, y);
+            if (px == key) continue;
+            bool nextToKey = x == 0 || y == 0 || x == pic.width() - 1 || y == pic.height() - 1;
+            for (ui::Point d : {ui::Point{1, 0}, ui::Point{-1, 0}, ui::Point{0, 1}, ui::Point{0, -1}}) {
+                const int nx = x + d.x, ny = y + d.y;
+                if (nx >= 0 && ny >= 0 && nx < pic.width() && ny < pic.height() && pic.at(nx, ny) == key) nextToKey = true;
+            }
+            if (!nextToKey) continue;
+            ++edge;
+            EXPECT_GE(contrast(px, floor), 4.5) << "edge pixel at " << x << "," << y;
+            EXPECT_EQ(f.at(place.left + x, place.top + y), px) << "edge pixel at " << x << "," << y << " is not shown";
+        }
+    EXPECT_GT(edge, 100);
 }
