@@ -5,9 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +45,7 @@ std::vector<Heard> dropSound(bool fits, std::uint32_t seed) {
 // heard the welcome and opened the puzzle by the locomotive.
 class PuzzlePlay {
 public:
+    // Without the reward the picture "Lok2.bmp" is missing.
     explicit PuzzlePlay(bool withReward = true) {
         if (withReward)
             linkShippedFiles(dir);
