@@ -1,21 +1,46 @@
-// The shape puzzle as one module of the game.
+// The shape puzzle as one module of the game: its screen, its ways in from
+// the room, its way out through the dialog and its reward on the shelf.
 #include "games/shapes/shapes.h"
+
+#include <memory>
 
 #include "app/screens.h"
 #include "assets/file_names.h"
+#include "games/shapes/handlers.h"
 #include "ui/picture.h"
 
 namespace games::shapes {
 
 namespace {
 
+void wirePieces(app::Context& ctx, const std::shared_ptr<Memory>& memory) {
+    for (int n = 1; n <= 4; ++n) {
+        ui::Element& p = piece(ctx, n);
+        p.onMouseDown = [memory](ui::Element&, const ui::MouseEvent& m) { Shape9MouseDown(*memory, m); };
+        p.onMouseMove = [memory](ui::Element& sender, const ui::MouseEvent& m) { Shape12MouseMove(*memory, sender, m); };
+        p.onMouseUp = [&ctx, memory](ui::Element& sender, const ui::MouseEvent&) { Z2MouseUp(ctx, *memory, sender); };
+    }
+}
+
+void build(app::Context& ctx) {
+    buildPuzzle(ctx);
+    auto memory = std::make_shared<Memory>();
+    wirePieces(ctx, memory);
+    ctx.form1.window.require("Shape8").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape8MouseUp(ctx); };
+    ctx.form1.Timer3.onTimer = [&ctx] { Timer3Timer(ctx); };
+    ctx.form1.createSteps.push_back([&ctx] {
+        for (int n = 1; n <= 4; ++n) piece(ctx, n).cursor = ui::cursors::hand;
+    });
+    ctx.form1.showSteps.push_back([memory] { fillHomeTable(*memory); });
+}
+
 void leaveYes(app::Context& ctx) {
-    ctx.form1.panel("Panel5").hide();
+    puzzleScreen(ctx).hide();
     app::room(ctx).show();
 }
 
 // The puzzle was hidden for the question: it comes back with its pieces where they were.
-void leaveNo(app::Context& ctx) { ctx.form1.panel("Panel5").show(); }
+void leaveNo(app::Context& ctx) { puzzleScreen(ctx).show(); }
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image21").visible(); }
 
@@ -26,14 +51,19 @@ void showWon(app::Context& ctx) {
     ctx.form1.window.require("Image20").hide();
 }
 
+constexpr RoomEntry roomEntries[] = {
+    {"Image20", RoomEvent::Click, Image20Click},
+    {"Image21", RoomEvent::Click, Image21Click},
+};
+
 }  // namespace
 
 const Module module{
     .name = "shapes",
     .progressLine = 2,
     .leaveCode = 3,
-    .roomEntries = {},
-    .build = nullptr,
+    .roomEntries = roomEntries,
+    .build = build,
     .leaveYes = leaveYes,
     .leaveNo = leaveNo,
     .won = won,

@@ -1,0 +1,39 @@
+// The finished locomotive drives off to the left; its reward goes on the shelf.
+#include "app/screens.h"
+#include "assets/file_names.h"
+#include "games/shapes/handlers.h"
+#include "games/shapes/rules.h"
+#include "ui/picture.h"
+
+namespace games::shapes {
+
+namespace {
+
+// The puzzle as it starts: every piece shown with its fresh count (they
+// already stand at home), every target yellow.
+void resetPuzzle(app::Context& ctx) {
+    resetCounts(ctx);
+    for (int n = firstTarget; n <= lastTarget; ++n)
+        if (ui::Shape* t = target(ctx, "l", n)) t->setBrush(ui::colors::yellow);
+}
+
+}  // namespace
+
+// A missing "Lok2.bmp" stops the tick at the load: the empty puzzle screen
+// then stays up, and its exit still leads back to the room.
+void Timer3Timer(app::Context& ctx) {
+    ui::Panel& area = playArea(ctx);
+    area.setLeft(area.left() - driveStep);
+    if (!hasDrivenOff(area.left())) return;
+    ctx.form1.Timer3.setEnabled(false);
+    resetPuzzle(ctx);
+    ctx.form1.window.require("Image20").hide();
+    auto& reward = ctx.form1.get<ui::Picture>("Image21");
+    reward.show();
+    ctx.loadPicture(reward, assets::pictures::lok2);
+    puzzleScreen(ctx).hide();
+    app::room(ctx).show();
+    area.setLeft(playAreaLeft);
+}
+
+}  // namespace games::shapes

@@ -1,0 +1,38 @@
+#pragma once
+#include <string_view>
+
+#include "app/context.h"
+#include "games/shapes/state.h"
+#include "ui/element.h"
+#include "ui/geometry.h"
+#include "ui/shape.h"
+
+// The shape puzzle's handlers and the operations they share.
+namespace games::shapes {
+
+// Where the puzzle stands while it is played.
+inline constexpr ui::Point screenPlace{40, 64};
+
+// Adds Shape8, the play area Panel6, the nine targets and the four pieces to Panel5.
+void buildPuzzle(app::Context& ctx);
+
+// The target named prefix + number ("L" or "l", 2 … 10), or nullptr.
+ui::Shape* target(app::Context& ctx, std::string_view prefix, int number);
+// The four pieces, Z1 … Z4.
+ui::Element& piece(app::Context& ctx, int number);
+// Every piece gets its fresh count and is shown, wherever it stands.
+void resetCounts(app::Context& ctx);
+// The home table, filled when the window is first shown.
+void fillHomeTable(Memory& memory);
+
+void Image20Click(app::Context& ctx, ui::Element& sender);
+void Image21Click(app::Context& ctx, ui::Element& sender);
+void Shape8MouseUp(app::Context& ctx);
+
+void Shape9MouseDown(Memory& memory, const ui::MouseEvent& m);
+void Shape12MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m);
+void Z2MouseUp(app::Context& ctx, Memory& memory, ui::Element& piece);
+
+void Timer3Timer(app::Context& ctx);
+
+}  // namespace games::shapes

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "app/context.h"
+#include "app/unit1.h"
+#include "ui/color.h"
+#include "ui/element.h"
+#include "ui/geometry.h"
+#include "ui/shape.h"
+
+// Where the shape puzzle keeps its state: in the Tags, Hints and fills of
+// its shapes, and in the two values it keeps beside them.
+namespace games::shapes {
+
+// The values the puzzle keeps beside its elements.
+struct Memory {
+    // Where each kind of piece goes home, by kind 1 … 4; filled when the window is first shown.
+    std::array<ui::Point, 4> homes{};
+    // Where in the piece the button was pressed; one for all four pieces.
+    ui::Point grab{};
+};
+
+// How many targets of the piece's kind are still free.
+inline int& remaining(ui::Element& piece) { return piece.tag; }
+// "1" … "4": the form of a piece or a target.
+inline const std::string& kind(const ui::Element& shape) { return shape.hint; }
+// A target is taken once it is filled red.
+inline bool taken(const ui::Shape& target) { return target.style().brush == ui::colors::red; }
+
+inline ui::Panel& puzzleScreen(app::Context& ctx) { return ctx.form1.panel("Panel5"); }
+inline ui::Panel& playArea(app::Context& ctx) { return ctx.form1.panel("Panel6"); }
+
+}  // namespace games::shapes
