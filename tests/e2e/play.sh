@@ -70,7 +70,7 @@ pixel_at() {
   local file
   file=$(mktemp --suffix=.png)
   import -window root "$file"
-  [[ -n "${E2E_SHOTS:-}" && -n "${2:-}" ]] && cp "$file" "$E2E_SHOTS/$3.png"
+  [[ -n "${E2E_SHOTS:-}" && -n "${3:-}" ]] && cp "$file" "$E2E_SHOTS/$3.png"
   /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + $1)),$((ORIGIN_Y + $2))}]" info:
   rm -f "$file"
 }

@@ -1,13 +1,34 @@
-// The egg hunt as one module of the game.
+// The egg hunt as one module of the game: its panel, its ways in from the
+// room, its way out through the dialog and its reward on the shelf.
 #include "games/eggs/eggs.h"
 
 #include "app/screens.h"
 #include "assets/file_names.h"
+#include "games/eggs/handlers.h"
+#include "games/eggs/state.h"
 #include "ui/picture.h"
 
 namespace games::eggs {
 
 namespace {
+
+void build(app::Context& ctx) {
+    // Every program counts from nothing, also where tests build one after another.
+    eggCounter() = 0;
+    buildHunt(ctx);
+    ctx.form1.get<ui::Picture>("Image22").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Image22MouseUp(ctx); };
+    for (const Marker& m : markers)
+        marker(ctx, m.name).onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Shape1MouseUp(ctx, sender); };
+    ctx.form1.get<ui::Shape>("Shape30").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape30MouseUp(ctx); };
+    ctx.form1.showSteps.push_back([&ctx] { loadHuntPicture(ctx); });
+}
+
+// Yes to leaving: the count stays for the next visit.
+void leaveYes(app::Context& ctx) {
+    hideAllFrames(ctx);
+    huntPanel(ctx).hide();
+    app::room(ctx).show();
+}
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image24").visible(); }
 
@@ -18,15 +39,20 @@ void showWon(app::Context& ctx) {
     ctx.form1.window.require("Image23").hide();
 }
 
+constexpr RoomEntry roomEntries[] = {
+    {"Image23", RoomEvent::MouseUp, Image23MouseUp},
+    {"Image24", RoomEvent::MouseUp, Image23MouseUp},
+};
+
 }  // namespace
 
 const Module module{
     .name = "eggs",
     .progressLine = 3,
     .leaveCode = 4,
-    .roomEntries = {},
-    .build = nullptr,
-    .leaveYes = nullptr,
+    .roomEntries = roomEntries,
+    .build = build,
+    .leaveYes = leaveYes,
     .leaveNo = nullptr,
     .won = won,
     .showWon = showWon,

@@ -1,0 +1,47 @@
+// A click in the hunt: beside the eggs, or on one of them.
+#include "app/screens.h"
+#include "assets/file_names.h"
+#include "games/eggs/handlers.h"
+#include "games/eggs/state.h"
+#include "sound/feedback.h"
+#include "ui/picture.h"
+
+namespace games::eggs {
+
+namespace {
+
+// The room comes back with the eggs on the shelf.
+void winHunt(app::Context& ctx) {
+    hideAllFrames(ctx);
+    huntPanel(ctx).hide();
+    app::room(ctx).show();
+    ctx.sounds.playAsync(assets::sounds::eier2);
+    ctx.form1.window.require("Image23").hide();
+    auto& reward = ctx.form1.get<ui::Picture>("Image24");
+    reward.show();
+    ctx.loadPicture(reward, assets::pictures::eier);
+}
+
+}  // namespace
+
+void hideAllFrames(app::Context& ctx) {
+    for (const Marker& m : markers) hideFrame(marker(ctx, m.name));
+}
+
+void Image22MouseUp(app::Context& ctx) {
+    sound::oopsDraw(ctx.sounds, ctx.random(), sound::Rule::Silence, sound::Mode::Async);
+}
+
+void Shape1MouseUp(app::Context& ctx, ui::Element& sender) { Shape9MouseUp(ctx, dynamic_cast<ui::Shape&>(sender)); }
+
+// A marker counts once until the frames are hidden again. The marker of the
+// winning find keeps its frame for the next visit.
+void Shape9MouseUp(app::Context& ctx, ui::Shape& found) {
+    if (!frameShown(found)) {
+        sound::praiseDraw(ctx.sounds, ctx.random(), sound::Rule::Silence, sound::Mode::Sync);
+        if (++eggCounter() == winningFind) winHunt(ctx);
+    }
+    showFrame(found);
+}
+
+}  // namespace games::eggs
