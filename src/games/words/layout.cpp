@@ -67,6 +67,8 @@ ui::Label& add(ui::Window& window, ui::Panel& panel, const Letter& l) {
 void buildPuzzle(app::Context& ctx) {
     ui::Window& window = ctx.form1.window;
     ui::Panel& panel = puzzle(ctx);
+    // the grab X as the layout stores it, before any letter was grabbed
+    grabX(ctx) = 41;
     for (const Letter& t : targets) add(window, panel, t);
     for (const Letter& l : looseLetters) {
         ui::Label& loose = add(window, panel, l);
