@@ -134,6 +134,29 @@ TEST_F(WordPuzzle, EntersFromEitherRoomObjectAsLaidOut) {
     }
 }
 
+// Every letter is drawn inside its own box in its own colour (targets
+// white), on the green panel, with the red exit circle in its corner.
+TEST_F(WordPuzzle, ThePuzzleLooksAsLaidOut) {
+    enter();
+    const ui::Bitmap& f = h->frame(h->form1().window);
+    auto colouredPixels = [&](const ui::Element& e, ui::Color c) {
+        const ui::Rect r = e.windowRect();
+        int n = 0;
+        for (int y = r.top; y < r.bottom(); ++y)
+            for (int x = r.left; x < r.right(); ++x) n += f.at(x, y) == ui::toPixel(c);
+        return n;
+    };
+    const ui::Rect panel = puzzle().windowRect();
+    EXPECT_EQ(f.at(panel.left + 2, panel.top + 2), ui::toPixel(ui::colors::green));
+    EXPECT_EQ(f.at(panel.left + 475, panel.top + 307), ui::toPixel(ui::colors::red));
+    for (int t = 1; t <= 16; ++t) EXPECT_GT(colouredPixels(target(t), ui::colors::white), 10) << "f" << t;
+    for (const Home& home : homes) {
+        ui::Label& l = letter(home.label);
+        EXPECT_GT(colouredPixels(l, l.color()), 10) << l.name();
+        EXPECT_NE(l.color(), ui::colors::white) << l.name();
+    }
+}
+
 TEST_F(WordPuzzle, ALetterFollowsThePointerWhereverItGoesAndReturnsHome) {
     enter();
     h->clearSounds();
