@@ -85,7 +85,10 @@ void Canvas::drawBitmapScaled(const Bitmap& pic, const Rect& dst, const Pixel* k
 
 void Canvas::text(const FontSpec& font, std::string_view s, int x, int y, Color c) {
     if (!fonts_ || s.empty()) return;
-    TextMask mask = fonts_->render(font, s);
+    text(fonts_->render(font, s), x, y, c);
+}
+
+void Canvas::text(const TextMask& mask, int x, int y, Color c) {
     const int ox = x + origin_.x, oy = y + origin_.y;
     Rect target = intersect(Rect{ox, oy, mask.width, mask.height}, clip_);
     for (int ty = target.top; ty < target.bottom(); ++ty) {

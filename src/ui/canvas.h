@@ -32,6 +32,8 @@ public:
     void drawBitmapScaled(const Bitmap& pic, const Rect& dst, const Pixel* key);
     // Text with its cell's top-left at (x, y), blended onto what lies beneath.
     void text(const FontSpec& font, std::string_view s, int x, int y, Color c);
+    // A text already rendered, with its top-left at (x, y).
+    void text(const TextMask& mask, int x, int y, Color c);
 
 private:
     Bitmap& surface_;

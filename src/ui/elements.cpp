@@ -1,6 +1,7 @@
 // Painting and property changes of the element kinds.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/bevel.h"
 #include "ui/canvas.h"
@@ -15,6 +16,37 @@ namespace ui {
 namespace {
 constexpr Color highlight = colors::white;
 constexpr Color shadow = rgb(128, 128, 128);
+
+// The first and one past the last column that hold any ink.
+std::pair<int, int> inkColumns(const TextMask& m) {
+    int first = m.width, last = 0;
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            if (m.alpha[std::size_t(y * m.width + x)]) {
+                first = std::min(first, x);
+                last = std::max(last, x + 1);
+            }
+    return {first, last};
+}
+
+// The inked columns alone, narrowed by area averaging where they are wider than `width`.
+TextMask fitInk(const TextMask& m, int width) {
+    const auto [first, last] = inkColumns(m);
+    if (first >= last || width <= 0) return m;
+    const int inked = last - first;
+    TextMask out{std::min(inked, width), m.height, {}};
+    out.alpha.resize(std::size_t(out.width * out.height));
+    const double step = double(inked) / out.width;
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const double from = first + x * step, to = from + step;
+            double sum = 0;
+            for (int sx = int(from); sx < last && sx < to; ++sx)
+                sum += m.alpha[std::size_t(y * m.width + sx)] * (std::min(to, sx + 1.0) - std::max(from, double(sx)));
+            out.alpha[std::size_t(y * out.width + x)] = std::uint8_t(std::lround(std::min(255.0, sum / step)));
+        }
+    return out;
+}
 }  // namespace
 
 void Panel::setColor(Color c) {
@@ -104,7 +136,14 @@ void Label::setColor(Color c) {
 
 void Label::paint(Canvas& canvas) const {
     if (!transparent) canvas.fillRect({0, 0, width(), height()}, background);
-    canvas.text(font_, text_, 0, 0, color_);
+    if (!canvas.fonts() || text_.empty()) return;
+    TextMask mask = canvas.fonts()->render(font_, text_);
+    // The stand-in for a font the label was sized for can be wider: text
+    // that would be cut at the right edge is centred by its ink instead,
+    // and narrowed where the ink alone is still too wide.
+    if (inkColumns(mask).second <= width()) return canvas.text(mask, 0, 0, color_);
+    mask = fitInk(mask, width());
+    canvas.text(mask, (width() - mask.width) / 2, 0, color_);
 }
 
 void Bevel::paint(Canvas& canvas) const {

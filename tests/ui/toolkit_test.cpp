@@ -2,6 +2,7 @@
 
 #include "ui/bevel.h"
 #include "ui/gauge.h"
+#include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
 #include "ui/shape.h"
@@ -23,6 +24,25 @@ Bitmap squareOnWhite(int w, int h, int x, int y, int s) {
     Bitmap b(w, h, white);
     b.fillRect({x, y, s, s}, red);
     return b;
+}
+
+// Renders every text as the one mask it was given.
+class FixedMaskFonts : public ui::Fonts {
+public:
+    explicit FixedMaskFonts(ui::TextMask m) : mask_(std::move(m)) {}
+    ui::TextSize measure(const ui::FontSpec&, std::string_view) override { return {mask_.width, mask_.height}; }
+    ui::TextMask render(const ui::FontSpec&, std::string_view) override { return mask_; }
+
+private:
+    ui::TextMask mask_;
+};
+
+// A mask of `width` × 2 rows; each row names its fully inked columns, '#'.
+ui::TextMask maskOf(const std::string& row0, const std::string& row1) {
+    ui::TextMask m{int(row0.size()), 2, {}};
+    for (const std::string* row : {&row0, &row1})
+        for (char c : *row) m.alpha.push_back(c == '#' ? 255 : 0);
+    return m;
 }
 
 Bitmap paint(ui::Window& w) {
@@ -213,4 +233,40 @@ TEST(Bevels, ARaisedBoxIsLightAboveAndDarkBelow) {
     EXPECT_EQ(f.at(5, 0), white);
     EXPECT_EQ(f.at(5, 19), pixelRgb(128, 128, 128));
     EXPECT_EQ(f.at(5, 5), blue);
+}
+
+// A glyph of a stand-in font that is wider than the label sized for the
+// original font: a glyph that fits where it is drawn stays there; one that
+// would be cut at the right edge is centred by its ink, and narrowed to the
+// label's width where its ink alone is wider.
+TEST(Labels, TextThatWouldBeCutIsCentredByItsInkAndNarrowedToFit) {
+    struct Case {
+        const char* what;
+        std::string row0, row1;
+        int labelWidth;
+        std::string drawn0, drawn1;  // the label's two rows as painted, '#' red, '.' the ground
+    };
+    const Case cases[] = {
+        {"fits where it is", ".##.#..", ".#....#", 7, ".##.#..", ".#....#"},
+        {"fits only centred", "...##.###...", "....#####...", 8, ".##.###.", "..#####."},
+        {"ink exactly as wide as the label", ".#####..", ".#...#..", 5, "#####", "#...#"},
+        // twelve inked columns narrowed to nine: four columns of ink become three
+        {"ink wider than the label", "############.", "....####.....", 9, "#########", "...###..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixedMaskFonts fonts(maskOf(c.row0, c.row1));
+        ui::Window w("W", 20, 2, ui::colors::green);
+        w.setFonts(&fonts);
+        w.add<ui::Label>(nullptr, "f3", ui::Rect{5, 0, c.labelWidth, 2}, "t", ui::FontSpec{}, ui::colors::red);
+        Bitmap f = paint(w);
+        for (int y = 0; y < 2; ++y) {
+            std::string drawn;
+            for (int x = 0; x < 20; ++x) {
+                const Pixel p = f.at(x, y);
+                drawn += p == red ? '#' : p == green ? '.' : '?';
+            }
+            EXPECT_EQ(drawn, "....." + (y ? c.drawn1 : c.drawn0) + std::string(std::size_t(15 - c.labelWidth), '.')) << "row " << y;
+        }
+    }
 }

@@ -1,13 +1,39 @@
-// The word puzzle as one module of the game.
+// The word puzzle as one module of the game: its panel, its ways in from
+// the room, its way out through the dialog and its rewards on the shelf.
 #include "games/words/words.h"
 
 #include "app/screens.h"
 #include "assets/file_names.h"
+#include "games/words/handlers.h"
+#include "games/words/state.h"
 #include "ui/picture.h"
 
 namespace games::words {
 
 namespace {
+
+void build(app::Context& ctx) {
+    buildPuzzle(ctx);
+    for (int n = firstLetter; n <= lastLetter; ++n) {
+        ui::Label& l = letter(ctx, n);
+        l.onMouseDown = [&ctx](ui::Element&, const ui::MouseEvent& m) { Label9MouseDown(ctx, m); };
+        l.onMouseMove = [&ctx](ui::Element& sender, const ui::MouseEvent& m) { Label9MouseMove(ctx, sender, m); };
+        l.onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Label5MouseUp(ctx, sender); };
+    }
+    exitCircle(ctx).onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { La1MouseUp(ctx); };
+    ctx.form1.Timer5.onTimer = [&ctx] { Timer5Timer(ctx); };
+}
+
+// Yes to leaving: a fresh puzzle next time; the shelf's egg gets its
+// picture but is not shown. The letters stand at their homes already.
+void leaveYes(app::Context& ctx) {
+    takeLettersOff(ctx);
+    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), assets::pictures::ei);
+    harePicture(ctx).hide();
+    eggPicture(ctx).hide();
+    app::room(ctx).show();
+    puzzle(ctx).hide();
+}
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image28").visible(); }
 
@@ -33,15 +59,22 @@ void showNotWon(app::Context& ctx) {
     ctx.loadPicture(egg, assets::pictures::ei);
 }
 
+constexpr RoomEntry roomEntries[] = {
+    {"Image26", RoomEvent::Click, Image26Click},
+    {"Image27", RoomEvent::Click, Image26Click},
+    {"Image28", RoomEvent::Click, Image26Click},
+    {"Image29", RoomEvent::Click, Image26Click},
+};
+
 }  // namespace
 
 const Module module{
     .name = "words",
     .progressLine = 5,
     .leaveCode = 6,
-    .roomEntries = {},
-    .build = nullptr,
-    .leaveYes = nullptr,
+    .roomEntries = roomEntries,
+    .build = build,
+    .leaveYes = leaveYes,
     .leaveNo = nullptr,
     .won = won,
     .showWon = showWon,
