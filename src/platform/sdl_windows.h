@@ -55,7 +55,8 @@ private:
     std::optional<std::string> boxText_;
 };
 
-// Maps an SDL key to the game's virtual key code (27 Esc, 37 … 40 the arrows).
+// Maps an SDL key to the game's virtual key code (27 Esc, 37 … 40 the arrows,
+// 16 … 18 Shift, Ctrl, Alt); never 0: a key without a code of its own gets 255.
 int virtualKey(int sdlKeycode);
 
 }  // namespace platform

@@ -34,7 +34,7 @@ std::string TtfFonts::fileFor(const std::string& family) {
 }
 
 TTF_Font* TtfFonts::open(const ui::FontSpec& wanted) {
-    auto key = std::make_tuple(wanted.family, wanted.height, wanted.cellHeight);
+    auto key = std::make_tuple(wanted.family, wanted.height, wanted.cellHeight, wanted.bold, wanted.underline);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     TTF_Font* font = nullptr;
     const std::string file = ok_ ? fileFor(wanted.family) : std::string();
@@ -67,6 +67,7 @@ TTF_Font* TtfFonts::open(const ui::FontSpec& wanted) {
             if (!font) font = closest;
         }
     }
+    if (font) TTF_SetFontStyle(font, (wanted.bold ? TTF_STYLE_BOLD : 0) | (wanted.underline ? TTF_STYLE_UNDERLINE : 0));
     cache_[key] = font;
     return font;
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     TTF_Font* open(const ui::FontSpec& font);
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> cache_;
+    std::map<std::tuple<std::string, int, bool, bool, bool>, TTF_Font*> cache_;
     bool ok_ = false;
 };
 

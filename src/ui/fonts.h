@@ -12,6 +12,8 @@ struct FontSpec {
     std::string family = "MS Sans Serif";
     int height = 11;
     bool cellHeight = false;
+    bool bold = false;
+    bool underline = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

@@ -18,6 +18,10 @@ public:
     Color color() const { return color_; }
     void setColor(Color c);
     const FontSpec& font() const { return font_; }
+    void setFont(FontSpec f) {
+        font_ = std::move(f);
+        invalidate();
+    }
     bool transparent = true;
     Color background = colors::white;
 

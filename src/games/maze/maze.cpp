@@ -1,18 +1,34 @@
-// The maze as one module of the game.
+// The maze as one module of the game: its field, its way in from the room,
+// its way out through the dialog and its reward, the room's beetle on the shelf.
 #include "games/maze/maze.h"
 
-#include "app/screens.h"
+#include "games/maze/handlers.h"
+#include "games/maze/state.h"
 
 namespace games::maze {
 
 namespace {
 
-// Once the house is reached the room's beetle stands on the shelf.
-constexpr ui::Point onTheShelf{56, 240};
+void build(app::Context& ctx) {
+    buildField(ctx);
+    ui::Window& window = ctx.form1.window;
+    window.onKeyDown = [&ctx](const ui::KeyEvent& key) { FormKeyDown(ctx, key); };
+    ctx.form1.Timer4.onTimer = [&ctx] { Timer4Timer(ctx); };
+    window.require("Label1").onClick = [&ctx](ui::Element&) { Label1Click(ctx); };
+    window.require("Label2").onClick = [&ctx](ui::Element&) { Label2Click(ctx); };
+    window.require("Label3").onClick = [&ctx](ui::Element&) { Label3Click(ctx); };
+    window.require("KL").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { KLMouseUp(ctx); };
+    // both birds start out heading up and left
+    ctx.form1.createSteps.push_back([&ctx] { startValues(ctx); });
+}
 
-bool won(app::Context& ctx) { return ctx.form1.window.require("Image25").left() == onTheShelf.x; }
+bool won(app::Context& ctx) { return roomBeetle(ctx).left() == onTheShelf.x; }
 
-void showWon(app::Context& ctx) { ctx.form1.window.require("Image25").moveTo(onTheShelf.x, onTheShelf.y); }
+void showWon(app::Context& ctx) { roomBeetle(ctx).moveTo(onTheShelf.x, onTheShelf.y); }
+
+constexpr RoomEntry roomEntries[] = {
+    {"Image25", RoomEvent::Click, Image25Click},
+};
 
 }  // namespace
 
@@ -20,13 +36,14 @@ const Module module{
     .name = "maze",
     .progressLine = 4,
     .leaveCode = 5,
-    .roomEntries = {},
-    .build = nullptr,
-    .leaveYes = nullptr,
+    .roomEntries = roomEntries,
+    .build = build,
+    .leaveYes = leaveToRoom,
     .leaveNo = nullptr,
     .won = won,
     .showWon = showWon,
     .showNotWon = nullptr,
+    .restoredBeforeRoomTimer = true,
 };
 
 }  // namespace games::maze

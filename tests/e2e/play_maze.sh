@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The real binary on a virtual screen plays the maze: the room's beetle opens
+# it, level 1 is chosen (no birds), and the beetle is steered to the house by
+# arrow keys, each leg running until a wall stops it. On the way a held arrow
+# key drives one leg (the key repeat must not change the motion) and a Shift
+# on its own stops the beetle. The house puts the room's beetle on the shelf,
+# and after quitting line 4 of the progress file records the maze as won.
+# Set E2E_SHOTS to a folder to keep screenshots.
+# Usage: play_maze.sh GAME_DIR
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/play.sh"
+
+# Positions in the game window: the room's beetle and the same pixel of it
+# on the shelf, the level-1 button, a spot of the maze's bare ground.
+BEETLE_X=364 BEETLE_Y=260
+SHELF_X=54 SHELF_Y=254
+LEVEL1_X=252 LEVEL1_Y=117
+GROUND_X=20 GROUND_Y=300
+BUTTON_FACE="srgb(212,208,200)"
+
+# Seconds for N ticks of the beetle timer (125 ms), with room for a late tick.
+ticks() { awk -v n="$1" 'BEGIN { printf "%.2f", n * 0.13 + 0.3 }'; }
+
+# Taps KEY and waits while the beetle runs N ticks to the next wall.
+leg() {
+  xdotool key "$1"
+  sleep "$(ticks "$2")"
+}
+
+# A checksum of the game window's pixels as they are on the screen now.
+window_sum() {
+  local file
+  file=$(mktemp --suffix=.png)
+  import -window root "$file"
+  [[ -n "${E2E_SHOTS:-}" && -n "${1:-}" ]] && cp "$file" "$E2E_SHOTS/$1.png"
+  /usr/bin/convert "$file" -crop "631x424+${ORIGIN_X}+${ORIGIN_Y}" +repage rgb:- | md5sum
+  rm -f "$file"
+}
+
+started=$SECONDS
+prepare_play_dir "$1"
+enter_room
+beetle_colour=$(pixel_at "$BEETLE_X" "$BEETLE_Y" room)
+
+click_at "$BEETLE_X" "$BEETLE_Y"
+sleep 0.3
+click_at "$LEVEL1_X" "$LEVEL1_Y"
+sleep 0.2
+[[ "$(pixel_at "$GROUND_X" "$GROUND_Y" maze)" == "$BUTTON_FACE" ]] || fail "the maze did not open over the room"
+
+leg Up 8
+# along the top, the arrow held down with its key repeat
+xdotool keydown Right
+sleep "$(ticks 106)"
+xdotool keyup Right
+
+# down through the first bird's column; Shift alone stops the beetle on the way
+xdotool key Down
+sleep 1
+moving_a=$(window_sum)
+sleep 0.4
+moving_b=$(window_sum)
+[[ "$moving_a" != "$moving_b" ]] || fail "the beetle does not move after Down"
+xdotool key Shift_L
+sleep 0.3
+stopped_a=$(window_sum stopped)
+sleep 0.5
+stopped_b=$(window_sum)
+[[ "$stopped_a" == "$stopped_b" ]] || fail "Shift did not stop the beetle"
+leg Down 43
+
+leg Left 38
+leg Up 6
+leg Right 3
+leg Up 11
+leg Left 22
+# down through the second bird's stretch: no bird at level 1
+leg Down 44
+leg Right 28
+sleep 1.5  # the winning sound is waited for
+
+[[ "$(pixel_at "$GROUND_X" "$GROUND_Y" won)" != "$BUTTON_FACE" ]] || fail "the maze still stands after the house"
+[[ "$(pixel_at "$SHELF_X" "$SHELF_Y" shelf)" == "$beetle_colour" ]] || fail "the room's beetle is not on the shelf"
+[[ "$(pixel_at "$BEETLE_X" "$BEETLE_Y" left)" != "$beetle_colour" ]] || fail "the room's beetle is still in its old place"
+quit_by_door
+[[ "$(progress_line 4)" == 1 ]] || fail "line 4 of m1.dat is '$(progress_line 4)', not 1"
+echo "maze played to the house at level 1 in $((SECONDS - started)) s"
