@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string_view>
+#include <typeindex>
 
 #include "app/platform.h"
 #include "runtime/event_loop.h"
@@ -28,6 +31,18 @@ struct Context {
     // Loads a picture file by bare name into the element, replacing its
     // picture; a file that can't be opened or read raises the error.
     void loadPicture(ui::Picture& element, std::string_view file) const;
+
+    // Values a game keeps beside its elements for as long as the program
+    // runs (the maze's steps, the egg counter): one of each type, made at
+    // first use with the type's own starting values.
+    template <class T>
+    T& values() {
+        std::shared_ptr<void>& slot = values_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    std::map<std::type_index, std::shared_ptr<void>> values_{};
 };
 
 }  // namespace app

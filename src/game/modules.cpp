@@ -15,8 +15,7 @@ void buildModules(app::Context& ctx) {
     shell::intro::build(ctx);
     shell::selection::build(ctx);
     shell::room::build(ctx);
-    for (const games::Module* game : games::all())
-        if (game->build) game->build(ctx);
+    for (const games::Module* game : games::all()) game->build(ctx);
     shell::end_scene::build(ctx);
     app::giveStoredPictures(ctx.form1.window);
 }

@@ -58,7 +58,7 @@ protected:
             if (frameShown(m)) shown.push_back(m);
         return shown;
     }
-    int counter() { return games::eggs::eggCounter(); }
+    int counter() { return games::eggs::eggCounter(h->game().context()); }
     runtime::Random& random() { return h->game().loop().random(); }
 
     // A press and release of `button` in the middle of the element.
@@ -373,7 +373,7 @@ TEST_F(EggHunt, WinningAgainForARestoredRewardOnlyClosesTheHunt) {
     ASSERT_TRUE(h->element("Image24").visible());
     EXPECT_EQ(counter(), 0);
     enter();
-    games::eggs::eggCounter() = 19;
+    games::eggs::eggCounter(h->game().context()) = 19;
     seedForASoundingPraise();
     const std::vector<Heard> praise = nextPraise();
     release("Shape20");
@@ -389,7 +389,7 @@ TEST_F(EggHunt, WinningAgainForARestoredRewardOnlyClosesTheHunt) {
 TEST_F(EggHunt, WinWithoutTheRewardPictureStopsAtTheLoad) {
     start("00000", {"eier.bmp"});
     enter();
-    games::eggs::eggCounter() = 19;
+    games::eggs::eggCounter(h->game().context()) = 19;
     release("Shape27");
     EXPECT_THAT(h->errorBoxes(), ElementsAre("Datei eier.bmp kann nicht geöffnet werden."));
     EXPECT_FALSE(hunt().visible());

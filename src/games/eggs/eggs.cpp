@@ -13,8 +13,6 @@ namespace games::eggs {
 namespace {
 
 void build(app::Context& ctx) {
-    // Every program counts from nothing, also where tests build one after another.
-    eggCounter() = 0;
     buildHunt(ctx);
     ctx.form1.get<ui::Picture>("Image22").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Image22MouseUp(ctx); };
     for (const Marker& m : markers)

@@ -39,7 +39,7 @@ void Shape1MouseUp(app::Context& ctx, ui::Element& sender) { Shape9MouseUp(ctx, 
 void Shape9MouseUp(app::Context& ctx, ui::Shape& found) {
     if (!frameShown(found)) {
         sound::praiseDraw(ctx.sounds, ctx.random(), sound::Rule::Silence, sound::Mode::Sync);
-        if (++eggCounter() == winningFind) winHunt(ctx);
+        if (++eggCounter(ctx) == winningFind) winHunt(ctx);
     }
     showFrame(found);
 }

@@ -19,7 +19,7 @@ void build(app::Context& ctx) {
     window.require("Label3").onClick = [&ctx](ui::Element&) { Label3Click(ctx); };
     window.require("KL").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { KLMouseUp(ctx); };
     // both birds start out heading up and left
-    ctx.form1.createSteps.push_back([&ctx] { startValues(ctx); });
+    ctx.form1.createSteps.push_back([&ctx] { values(ctx).feindStep = values(ctx).feind2Step = -birdSpeed; });
 }
 
 bool won(app::Context& ctx) { return roomBeetle(ctx).left() == onTheShelf.x; }

@@ -20,9 +20,7 @@ struct Values {
     unsigned level = 0;
 };
 
-// The values of this game window; the window's creation starts them afresh.
-Values& values(app::Context& ctx);
-void startValues(app::Context& ctx);
+inline Values& values(app::Context& ctx) { return ctx.values<Values>(); }
 
 inline ui::Panel& mazeScreen(app::Context& ctx) { return ctx.form1.panel("Panel8"); }
 inline ui::Picture& beetle(app::Context& ctx) { return ctx.form1.get<ui::Picture>("kafer"); }

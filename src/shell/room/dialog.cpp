@@ -41,7 +41,7 @@ void Image9Click(app::Context& ctx) {
     const int code = std::exchange(app::leaveCode(ctx), leaveCodes::none);
     app::confirmationDialog(ctx).hide();
     if (code == leaveCodes::quit) return saveAndSayGoodbye(ctx, selection::writeProgress);
-    if (const games::Module* game = games::byLeaveCode(code); game && game->leaveYes) game->leaveYes(ctx);
+    if (const games::Module* game = games::byLeaveCode(code)) game->leaveYes(ctx);
 }
 
 // Games left open beneath the dialog simply go on; a screen that was hidden
