@@ -12,18 +12,22 @@ void takeLettersOff(app::Context& ctx) {
     for (int n = firstTarget; n <= lastTarget; ++n) target(ctx, n).setColor(ui::colors::white);
 }
 
-// The timer stops first: a reward picture that can't be loaded ends the
-// finish once, instead of every two seconds.
-void Timer5Timer(app::Context& ctx) {
-    ctx.form1.Timer5.setEnabled(false);
-    ctx.sounds.playAsync(assets::sounds::osterhe);
-    takeLettersOff(ctx);
+void putRewardsOnTheShelf(app::Context& ctx) {
     auto& eggReward = ctx.form1.get<ui::Picture>("Image28");
     auto& hareReward = ctx.form1.get<ui::Picture>("Image29");
     ctx.loadPicture(eggReward, assets::pictures::ei);
     eggReward.show();
     hareReward.show();
     ctx.loadPicture(hareReward, assets::pictures::hase2);
+}
+
+// The timer stops first: a reward picture that can't be loaded ends the
+// finish once, instead of every two seconds.
+void Timer5Timer(app::Context& ctx) {
+    ctx.form1.Timer5.setEnabled(false);
+    ctx.sounds.playAsync(assets::sounds::osterhe);
+    takeLettersOff(ctx);
+    putRewardsOnTheShelf(ctx);
     harePicture(ctx).hide();
     eggPicture(ctx).hide();
     puzzle(ctx).hide();

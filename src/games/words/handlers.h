@@ -12,6 +12,8 @@ void buildPuzzle(app::Context& ctx);
 ui::Point homeOf(const ui::Element& letter);
 // Every loose letter shown again and every target white.
 void takeLettersOff(app::Context& ctx);
+// The egg and the hare on the shelf, with their pictures.
+void putRewardsOnTheShelf(app::Context& ctx);
 
 void Image26Click(app::Context& ctx, ui::Element& sender);
 void Label9MouseDown(app::Context& ctx, const ui::MouseEvent& m);

@@ -39,12 +39,7 @@ bool won(app::Context& ctx) { return ctx.form1.window.require("Image28").visible
 
 // The egg and the hare stand on the shelf.
 void showWon(app::Context& ctx) {
-    auto& egg = ctx.form1.get<ui::Picture>("Image28");
-    auto& hare = ctx.form1.get<ui::Picture>("Image29");
-    ctx.loadPicture(egg, assets::pictures::ei);
-    egg.show();
-    hare.show();
-    ctx.loadPicture(hare, assets::pictures::hase2);
+    putRewardsOnTheShelf(ctx);
     ctx.form1.window.require("Image26").hide();
     ctx.form1.window.require("Image27").hide();
 }
