@@ -275,3 +275,31 @@ TEST(Selection, ClosingBeforeAFigureIsChosenWritesNothing) {
     EXPECT_EQ(h.game().loop().exitStatus(), 0);
     for (int m = 1; m <= 7; ++m) EXPECT_FALSE(std::filesystem::exists(dir.path() / ("m" + std::to_string(m) + ".dat")));
 }
+
+// The room timer starts before any reward picture is loaded: a picture that
+// can't be loaded stops the restoring there, and the welcome still comes.
+TEST(Selection, AMissingRewardPictureStillLeavesTheWelcomeToCome) {
+    struct Case {
+        const char* missing;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"Lok2.bmp", savedProgress("11111")},
+        {"eier.bmp", savedProgress("10111")},
+        {"hase.bmp", savedProgress("10000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        TempDir dir;
+        linkShippedFiles(dir, {c.missing});
+        dir.write("m1.dat", c.file);
+        Harness h(dir.path());
+        skipIntro(h);
+        h.click("Image17");
+        EXPECT_THAT(h.errorBoxes(), testing::ElementsAre("Datei " + std::string(c.missing) + " kann nicht geöffnet werden."));
+        EXPECT_TRUE(h.element("Image8").visible());  // the pattern game, restored before the timer
+        h.closeErrorBox();
+        h.advance(1000);
+        EXPECT_THAT(h.sounds(), testing::ElementsAre(Sync("sp.wav"), Sync("gut.wav"), Sync("auf.wav")));
+    }
+}
