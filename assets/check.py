@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Validates the game's committed pictures and sounds against what the program expects.
 
-Run with /usr/bin/python3 (needs PIL).  Prints every failure and exits 1 if there
+Run with /usr/bin/python3 (needs PIL, numpy and espeak-ng).  Prints every failure and exits 1 if there
 was any.
 """
 import os
@@ -12,6 +12,9 @@ import wave
 from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, 'src', 'tools'))
+import voice_limits  # noqa: E402
+
 WHITE, BLACK, PURPLE = (255, 255, 255), (0, 0, 0), (124, 0, 252)
 
 # name: (width, height, key colour or None for opaque pictures)
@@ -46,9 +49,12 @@ WELCOME = ['sp', 'gut', 'auf']
 OTHER_SOUNDS = ['daspummelnest', 'mann', 'beenden', 'ja', 'nein', 'bisbald', 'regal', 'regal2',
                 'muster', 'muster2', 'lok', 'lokinRegal', 'eier', 'eier2', 'kafer', 'ver', 'gew',
                 'oster', 'osterhase', 'osterei', 'osterhe', 'uberrasch', 'oh', 'piep']
-# name: (shortest, longest) in seconds
-SOUND_LIMITS = {**{n: (0, 1.2) for n in PRAISE_OOPS}, **{n: (0, 2.5) for n in WELCOME},
-                **{n: (0, 3.0) for n in OTHER_SOUNDS}, 'marnolux': (3.0, 5.0)}
+# name: (shortest, longest) in seconds.  The game stands still while a praise
+# sound or the welcome plays, so those are short; a slowly spoken instruction
+# takes up to 4 s.
+SOUND_LIMITS = {**{n: (0, 1.2) for n in PRAISE_OOPS}, **{n: (0, 2.0) for n in WELCOME},
+                **{n: (0, 4.0) for n in OTHER_SOUNDS}, 'marnolux': (3.0, 5.0)}
+WELCOME_TOTAL = 3.5
 
 # Fringe test: a pixel between a key pixel and a drawn pixel on its far side is
 # a blend toward the key when its colour lies on the line from the key colour to
@@ -250,7 +256,7 @@ def check_sound(path, limits):
     peak = max((abs(s) for s in samples), default=0)
     if peak < 8000:
         fail(f'{name}: nearly silent (peak {peak})')
-    return samples
+    return samples, seconds
 
 
 def main():
@@ -297,11 +303,22 @@ def main():
         check_cursor(os.path.join(res, name + '.bmp'), hot, on_hand)
     check_icon(os.path.join(res, 'MAINICON.bmp'))
 
+    seconds = {}
     for name, limits in SOUND_LIMITS.items():
-        samples = check_sound(os.path.join(files, name + '.wav'), limits)
+        samples, seconds[name] = check_sound(os.path.join(files, name + '.wav'), limits) or ((), 0)
         # The logo sound loops: its ends must meet near silence or the loop clicks.
         if name == 'marnolux' and samples and max(abs(samples[0]), abs(samples[-1])) > 100:
             fail(f'marnolux.wav: loop ends at {samples[0]} / {samples[-1]}, would click')
+    welcome = sum(seconds.get(n, 0) for n in WELCOME)
+    if welcome > WELCOME_TOTAL:
+        fail(f'welcome: {" + ".join(n + ".wav" for n in WELCOME)} last {welcome:.2f} s, '
+             f'at most {WELCOME_TOTAL} s')
+    # Both exit buttons ask the same question.
+    with open(os.path.join(files, 'regal.wav'), 'rb') as a, open(os.path.join(files, 'regal2.wav'), 'rb') as b:
+        if a.read() != b.read():
+            fail('regal.wav and regal2.wav differ; both exits ask the same question')
+    for problem in voice_limits.problems(os.path.join(HERE, 'src', 'voices', 'lines.tsv'), files):
+        fail(problem)
 
     if failures:
         print('\n'.join(failures))
