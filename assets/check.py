@@ -41,7 +41,8 @@ FILE_BMPS = {
 }
 PAIRS = [('Image4', 'Apfel'), ('Image5', 'Banane'), ('Image6', 'Kirsche'),
          ('Image7', 'Birne'), ('Image25', 'kafer'), ('feind', 'feind2')]
-CURSORS = {'HAND': ((0, 0), False), 'HAND2': ((15, 16), True)}  # hot spot, on the hand?
+# hot spot, on the hand?, reaches the bottom edge? (HAND's wrist runs off it, HAND2 ends above)
+CURSORS = {'HAND': ((0, 0), False, True), 'HAND2': ((15, 16), True, False)}
 ICON_SIZES = (48, 64, 128, 256)
 
 PRAISE_OOPS = ['guts', 'bravo', 'fan', 'wau', 'richtig', 'fast', 'traurig', 'ups', 'falsch']
@@ -192,7 +193,7 @@ def check_jpeg(path, width, height):
     fail(f'{name}: no baseline frame header')
 
 
-def check_cursor(path, hot, on_hand):
+def check_cursor(path, hot, on_hand, to_bottom):
     name = os.path.basename(path)
     if not os.path.isfile(path):
         fail(f'{name}: missing')
@@ -210,6 +211,32 @@ def check_cursor(path, hot, on_hand):
     x, y = hot
     if (rows[y][x] == WHITE) != on_hand:
         fail(f'{name}: hot spot {hot} is {"off" if on_hand else "on"} the hand')
+    if (WHITE in rows[31]) != to_bottom:
+        fail(f'{name}: the hand {"does not reach" if to_bottom else "reaches"} the bottom edge')
+    return sum(r.count(WHITE) for r in rows)
+
+
+def contrast(a, b):
+    """Contrast ratio of two colours by their relative luminance, 1 to 21."""
+    def lum(c):
+        f = [v / 255 for v in c]
+        f = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in f]
+        return 0.2126 * f[0] + 0.7152 * f[1] + 0.0722 * f[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def edge_pixels(rows, key):
+    """Drawn pixels with a key pixel above, below, left or right of them."""
+    h, w = len(rows), len(rows[0])
+    return [rows[y][x] for y in range(h) for x in range(w) if rows[y][x] != key and any(
+        0 <= x + dx < w and 0 <= y + dy < h and rows[y + dy][x + dx] == key
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+
+
+# The pattern game shows its fruits on these; a fruit's rim must stand out from them.
+FRUIT_GROUNDS = {'the choice area': (128, 0, 255), 'the row bar': (0, 128, 255)}
+MIN_RIM_CONTRAST = 3.0
 
 
 def check_icon(path):
@@ -299,8 +326,26 @@ def main():
                 fail(f'K\u00f6nig{n}.bmp: the room figure would show through at {len(peeking)} '
                      f'pixels, first {peeking[:3]}')
 
-    for name, (hot, on_hand) in CURSORS.items():
-        check_cursor(os.path.join(res, name + '.bmp'), hot, on_hand)
+    hand_sizes = {name: check_cursor(os.path.join(res, name + '.bmp'), *spec)
+                  for name, spec in CURSORS.items()}
+    if None not in hand_sizes.values() and hand_sizes['HAND2'] >= hand_sizes['HAND']:
+        fail('HAND2.bmp: the holding hand must be smaller than the grabbing hand')
+
+    # The grape is as dark as both grounds it stands on: its rim has to be light.
+    if pictures['Traube']:
+        rim = edge_pixels(pictures['Traube'][12:], WHITE)
+        for ground, colour in FRUIT_GROUNDS.items():
+            low = sum(1 for p in rim if contrast(p, colour) < MIN_RIM_CONTRAST)
+            if low > len(rim) // 10:
+                fail(f'Traube.bmp: {low} of {len(rim)} rim pixels stand out less than '
+                     f'{MIN_RIM_CONTRAST}:1 from {ground}')
+    # The apple is shaded from red to green.
+    if pictures['Apfel']:
+        skin = [p for r in pictures['Apfel'][12:] for p in r]  # below the leaves
+        red = sum(1 for r, g, b in skin if r > g + 80 and r > b + 80)
+        green = sum(1 for r, g, b in skin if g > r + 20 and g > b + 40)
+        if min(red, green) < 60:
+            fail(f'Apfel.bmp: {red} red and {green} green pixels; the apple is shaded red to green')
     check_icon(os.path.join(res, 'MAINICON.bmp'))
 
     seconds = {}
