@@ -23,8 +23,8 @@ build_into() {
 
     # shellcheck source=src/voices/voice.sh
     . "$src/voices/voice.sh"
-    while IFS=$'\t' read -r file text _; do
-        speak "$text" "$out/files/$file" "$work"
+    while IFS=$'\t' read -r file text _ pace; do
+        speak "$text" "$out/files/$file" "$work" "$pace"
     done < <(grep -v '^#' "$src/voices/lines.tsv")
 
     while IFS=$'\t' read -r file script _; do
@@ -35,6 +35,7 @@ build_into() {
     "$PY" "$src/tools/contact_sheet.py" "$src/pictures/catalogue.tsv" "$out" "$out/review/contact-sheet.png"
     "$PY" "$src/tools/sounds_md.py" "$src/voices/lines.tsv" "$src/sounds/effects.tsv" "$out/files" \
         > "$out/review/sounds.md"
+    "$PY" "$src/tools/voice_review.py" "$src/voices/lines.tsv" "$out/files" "$out/review"
     rm -rf "$work"
 }
 

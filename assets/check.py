@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Validates the game's committed pictures and sounds against what the program expects.
 
-Run with /usr/bin/python3 (needs PIL).  Prints every failure and exits 1 if there
+Run with /usr/bin/python3 (needs PIL, numpy and espeak-ng).  Prints every failure and exits 1 if there
 was any.
 """
 import os
@@ -12,6 +12,9 @@ import wave
 from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, 'src', 'tools'))
+import voice_limits  # noqa: E402
+
 WHITE, BLACK, PURPLE = (255, 255, 255), (0, 0, 0), (124, 0, 252)
 
 # name: (width, height, key colour or None for opaque pictures)
@@ -38,7 +41,8 @@ FILE_BMPS = {
 }
 PAIRS = [('Image4', 'Apfel'), ('Image5', 'Banane'), ('Image6', 'Kirsche'),
          ('Image7', 'Birne'), ('Image25', 'kafer'), ('feind', 'feind2')]
-CURSORS = {'HAND': ((0, 0), False), 'HAND2': ((15, 16), True)}  # hot spot, on the hand?
+# hot spot, on the hand?, reaches the bottom edge? (HAND's wrist runs off it, HAND2 ends above)
+CURSORS = {'HAND': ((0, 0), False, True), 'HAND2': ((15, 16), True, False)}
 ICON_SIZES = (48, 64, 128, 256)
 
 PRAISE_OOPS = ['guts', 'bravo', 'fan', 'wau', 'richtig', 'fast', 'traurig', 'ups', 'falsch']
@@ -46,9 +50,12 @@ WELCOME = ['sp', 'gut', 'auf']
 OTHER_SOUNDS = ['daspummelnest', 'mann', 'beenden', 'ja', 'nein', 'bisbald', 'regal', 'regal2',
                 'muster', 'muster2', 'lok', 'lokinRegal', 'eier', 'eier2', 'kafer', 'ver', 'gew',
                 'oster', 'osterhase', 'osterei', 'osterhe', 'uberrasch', 'oh', 'piep']
-# name: (shortest, longest) in seconds
-SOUND_LIMITS = {**{n: (0, 1.2) for n in PRAISE_OOPS}, **{n: (0, 2.5) for n in WELCOME},
-                **{n: (0, 3.0) for n in OTHER_SOUNDS}, 'marnolux': (3.0, 5.0)}
+# name: (shortest, longest) in seconds.  The game stands still while a praise
+# sound or the welcome plays, so those are short; a slowly spoken instruction
+# takes up to 4 s.
+SOUND_LIMITS = {**{n: (0, 1.2) for n in PRAISE_OOPS}, **{n: (0, 2.0) for n in WELCOME},
+                **{n: (0, 4.0) for n in OTHER_SOUNDS}, 'marnolux': (3.0, 5.0)}
+WELCOME_TOTAL = 3.5
 
 # Fringe test: a pixel between a key pixel and a drawn pixel on its far side is
 # a blend toward the key when its colour lies on the line from the key colour to
@@ -186,7 +193,7 @@ def check_jpeg(path, width, height):
     fail(f'{name}: no baseline frame header')
 
 
-def check_cursor(path, hot, on_hand):
+def check_cursor(path, hot, on_hand, to_bottom):
     name = os.path.basename(path)
     if not os.path.isfile(path):
         fail(f'{name}: missing')
@@ -204,6 +211,32 @@ def check_cursor(path, hot, on_hand):
     x, y = hot
     if (rows[y][x] == WHITE) != on_hand:
         fail(f'{name}: hot spot {hot} is {"off" if on_hand else "on"} the hand')
+    if (WHITE in rows[31]) != to_bottom:
+        fail(f'{name}: the hand {"does not reach" if to_bottom else "reaches"} the bottom edge')
+    return sum(r.count(WHITE) for r in rows)
+
+
+def contrast(a, b):
+    """Contrast ratio of two colours by their relative luminance, 1 to 21."""
+    def lum(c):
+        f = [v / 255 for v in c]
+        f = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in f]
+        return 0.2126 * f[0] + 0.7152 * f[1] + 0.0722 * f[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def edge_pixels(rows, key):
+    """Drawn pixels with a key pixel above, below, left or right of them."""
+    h, w = len(rows), len(rows[0])
+    return [rows[y][x] for y in range(h) for x in range(w) if rows[y][x] != key and any(
+        0 <= x + dx < w and 0 <= y + dy < h and rows[y + dy][x + dx] == key
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+
+
+# The pattern game shows its fruits on these; a fruit's rim must stand out from them.
+FRUIT_GROUNDS = {'the choice area': (128, 0, 255), 'the row bar': (0, 128, 255)}
+MIN_RIM_CONTRAST = 3.0
 
 
 def check_icon(path):
@@ -250,7 +283,7 @@ def check_sound(path, limits):
     peak = max((abs(s) for s in samples), default=0)
     if peak < 8000:
         fail(f'{name}: nearly silent (peak {peak})')
-    return samples
+    return samples, seconds
 
 
 def main():
@@ -293,15 +326,44 @@ def main():
                 fail(f'K\u00f6nig{n}.bmp: the room figure would show through at {len(peeking)} '
                      f'pixels, first {peeking[:3]}')
 
-    for name, (hot, on_hand) in CURSORS.items():
-        check_cursor(os.path.join(res, name + '.bmp'), hot, on_hand)
+    hand_sizes = {name: check_cursor(os.path.join(res, name + '.bmp'), *spec)
+                  for name, spec in CURSORS.items()}
+    if None not in hand_sizes.values() and hand_sizes['HAND2'] >= hand_sizes['HAND']:
+        fail('HAND2.bmp: the holding hand must be smaller than the grabbing hand')
+
+    # The grape is as dark as both grounds it stands on: its rim has to be light.
+    if pictures['Traube']:
+        rim = edge_pixels(pictures['Traube'][12:], WHITE)
+        for ground, colour in FRUIT_GROUNDS.items():
+            low = sum(1 for p in rim if contrast(p, colour) < MIN_RIM_CONTRAST)
+            if low > len(rim) // 10:
+                fail(f'Traube.bmp: {low} of {len(rim)} rim pixels stand out less than '
+                     f'{MIN_RIM_CONTRAST}:1 from {ground}')
+    # The apple is shaded from red to green.
+    if pictures['Apfel']:
+        skin = [p for r in pictures['Apfel'][12:] for p in r]  # below the leaves
+        red = sum(1 for r, g, b in skin if r > g + 80 and r > b + 80)
+        green = sum(1 for r, g, b in skin if g > r + 20 and g > b + 40)
+        if min(red, green) < 60:
+            fail(f'Apfel.bmp: {red} red and {green} green pixels; the apple is shaded red to green')
     check_icon(os.path.join(res, 'MAINICON.bmp'))
 
+    seconds = {}
     for name, limits in SOUND_LIMITS.items():
-        samples = check_sound(os.path.join(files, name + '.wav'), limits)
+        samples, seconds[name] = check_sound(os.path.join(files, name + '.wav'), limits) or ((), 0)
         # The logo sound loops: its ends must meet near silence or the loop clicks.
         if name == 'marnolux' and samples and max(abs(samples[0]), abs(samples[-1])) > 100:
             fail(f'marnolux.wav: loop ends at {samples[0]} / {samples[-1]}, would click')
+    welcome = sum(seconds.get(n, 0) for n in WELCOME)
+    if welcome > WELCOME_TOTAL:
+        fail(f'welcome: {" + ".join(n + ".wav" for n in WELCOME)} last {welcome:.2f} s, '
+             f'at most {WELCOME_TOTAL} s')
+    # Both exit buttons ask the same question.
+    with open(os.path.join(files, 'regal.wav'), 'rb') as a, open(os.path.join(files, 'regal2.wav'), 'rb') as b:
+        if a.read() != b.read():
+            fail('regal.wav and regal2.wav differ; both exits ask the same question')
+    for problem in voice_limits.problems(os.path.join(HERE, 'src', 'voices', 'lines.tsv'), files):
+        fail(problem)
 
     if failures:
         print('\n'.join(failures))

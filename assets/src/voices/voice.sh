@@ -1,33 +1,86 @@
-# The game's voice: a German synthetic voice raised toward a child's register.
-# Source this file; it defines speak TEXT OUT.WAV WORKDIR.
+# The game's voice: a German synthetic voice raised toward a child's register,
+# slow and with a lively melody, for children who cannot read yet.
+# Source this file; it defines speak TEXT OUT.WAV WORKDIR [slow].
 #
-# espeak-ng gives the words; sox trims the silence around them, shortens the
-# pauses between sentences to 0.14 s, lifts pitch and formants a little (a
-# brighter, younger sound), adds a short light room reverb, fades both ends,
-# sets the peak to -1 dBFS and turns the loudest lines down to a common level
-# so that all lines play about equally loud.  sox runs with -R so that every
-# run gives the same bytes.
+# Every sentence is spoken on its own by espeak-ng with the variant in
+# variant.txt (a wide pitch range, no built-in echo), its silence trimmed and
+# its pauses inside (after a comma) held to 0.12 s; the sentences are joined
+# by a pause that measures about 0.3 s once the soft ends of the words are
+# counted, time for a small child to take in one sentence before the next.  sox lifts pitch and formants a little (a brighter, younger sound),
+# adds a very short room reverb whose tail is cut after 0.06 s, and brings
+# every line to the same speech level with its peak at most -1 dBFS.  sox runs
+# with -R so that every run gives the same bytes.
+# Words the synthesiser stresses or voices wrongly are given as phonemes in
+# lines.tsv; the review table lists what it says for every line.
 
-VOICE=de+f4
-VOICE_PITCH=58
-VOICE_SPEED=150
+VOICE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+VOICE=de+pummelnest
+VOICE_PITCH=35
+# words per minute: lively for exclamations and short lines, slow for the
+# longer lines that tell the child what to do
+VOICE_SPEED=130
+VOICE_SPEED_SLOW=100
 VOICE_RATE=22050
+SENTENCE_PAUSE=0.35
+CLAUSE_PAUSE=0.12
+VOICE_TAIL=0.06
+# RMS level in dB of the speech itself, pauses left out.
+VOICE_LEVEL=-17
+
+# voice_data WORKDIR: an espeak-ng data folder that is the system's plus our variant.
+voice_data() {
+    local data=$1/espeak-ng-data system
+    [[ -d $data ]] && return
+    system=$(espeak-ng --version | sed -n 's/.*Data at: //p')
+    mkdir -p "$data/voices/!v"
+    for f in "$system"/*; do
+        [[ $(basename "$f") == voices ]] || ln -s "$f" "$data/"
+    done
+    for f in "$system"/voices/*; do
+        [[ $(basename "$f") == '!v' ]] || ln -s "$f" "$data/voices/"
+    done
+    cp "$VOICE_DIR/variant.txt" "$data/voices/!v/pummelnest"
+}
+
+# sentences TEXT: one sentence a line, split after . ! or ? and a space.
+sentences() { printf '%s\n' "$1" | sed -E 's/([.!?]) +/\1\n/g'; }
 
 speak() {
-    local text=$1 out=$2 work=$3
-    espeak-ng -v "$VOICE" -p "$VOICE_PITCH" -s "$VOICE_SPEED" -a 100 -w "$work/raw.wav" "$text"
-    sox -R "$work/raw.wav" -r "$VOICE_RATE" -b 16 -c 1 "$work/trim.wav" \
-        silence -l 1 0.02 0.5% -1 0.14 0.5%
-    # reverb works in stereo: fold back to mono before the length-based fades
-    sox -R "$work/trim.wav" -c 1 "$work/wet.wav" gain -9 pitch 280 highpass 90 reverb 18 60 25 channels 1
-    sox -R "$work/wet.wav" "$work/faded.wav" fade q 0.008 0 0.08 norm -1
+    local text=$1 out=$2 work=$3 speed=$VOICE_SPEED n=0 parts=() sentence
+    [[ ${4:-} == slow ]] && speed=$VOICE_SPEED_SLOW
+    voice_data "$work"
+    while IFS= read -r sentence; do
+        espeak-ng --path="$work" -v "$VOICE" -p "$VOICE_PITCH" -s "$speed" -a 100 \
+            -w "$work/raw$n.wav" "$sentence"
+        sox -R "$work/raw$n.wav" -r "$VOICE_RATE" -b 16 -c 1 "$work/said$n.wav" \
+            silence -l 1 0.02 0.5% -1 "$CLAUSE_PAUSE" 0.5% \
+            reverse silence 1 0.02 0.5% reverse
+        ((n > 0)) && parts+=("$work/pause.wav")
+        parts+=("$work/said$n.wav")
+        n=$((n + 1))
+    done < <(sentences "$text")
+    sox -R -n -r "$VOICE_RATE" -b 16 -c 1 "$work/pause.wav" trim 0 "$SENTENCE_PAUSE"
+    sox -R "${parts[@]}" "$work/joined.wav"
+    # reverb works in stereo: fold back to mono; the padding holds its short
+    # tail, which the fade then ends
+    sox -R "$work/joined.wav" -c 1 "$work/wet.wav" pad 0 "$VOICE_TAIL" gain -9 pitch 280 \
+        highpass 90 reverb 12 60 15 channels 1
+    sox -R "$work/wet.wav" "$work/faded.wav" fade q 0.008 0 "$VOICE_TAIL"
     sox -R -D "$work/faded.wav" -b 16 "$out" gain "$(level_gain "$work/faded.wav")"
 }
 
-# level_gain WAV: the gain (dB, never positive) that brings a line's RMS level
-# down to VOICE_LEVEL; quieter lines keep their -1 dBFS peak.
-VOICE_LEVEL=-17.5
+# level_gain WAV: the gain (dB) that brings the line's speech to VOICE_LEVEL,
+# lowered where that would push a peak above -1 dBFS.  The speech level is
+# measured over 10 ms windows louder than -40 dB below the loudest, so that
+# pauses and tails don't count.
 level_gain() {
-    sox "$1" -n stats 2>&1 | awk -v target="$VOICE_LEVEL" \
-        '/^RMS lev dB/ { g = target - $4; if (g > 0) g = 0; printf "%.2f", g }'
+    sox "$1" -t dat - | awk -v target="$VOICE_LEVEL" '
+        !/^;/ { s = $2; sum += s * s; n++; if (s < 0) s = -s; if (s > peak) peak = s
+                if (n == 220) { e[w++] = sum / n; sum = 0; n = 0 } }
+        END { for (i = 0; i < w; i++) if (e[i] > top) top = e[i]
+              for (i = 0; i < w; i++) if (e[i] > top * 1e-4) { tot += e[i]; k++ }
+              g = target - 10 * log(tot / k) / log(10)
+              p = -1 - 20 * log(peak) / log(10)
+              if (g > p) g = p
+              printf "%.2f", g }'
 }
