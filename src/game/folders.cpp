@@ -45,20 +45,24 @@ Folders chooseFolders(const StartPlace& place) {
     }
     const auto progress = perUserFolder(place);
     if (!progress) throw std::runtime_error("Weder XDG_DATA_HOME noch HOME ist gesetzt.");
-    prepareProgressFolder(*progress, files);
-    return {files, *progress};
+    return {files, *progress, files};
 }
 
-void prepareProgressFolder(const fs::path& folder, const fs::path& oldFolder) {
-    if (!fs::is_directory(folder)) {
-        fs::create_directories(folder);
+std::optional<InstanceLock> takeProgressFolder(const Folders& folders) {
+    if (!folders.earlierProgress) return InstanceLock::take(folders.progress);
+    const fs::path& folder = folders.progress;
+    const bool firstStart = !fs::is_directory(folder);
+    fs::create_directories(folder);
+    auto lock = InstanceLock::take(folder);
+    if (!lock) return lock;
+    if (firstStart)
         for (int n = 1; n <= figures; ++n)
-            if (auto old = assets::resolveName(oldFolder, figureFile(n)); old && fs::is_regular_file(*old))
+            if (auto old = assets::resolveName(*folders.earlierProgress, figureFile(n)); old && fs::is_regular_file(*old))
                 fs::copy_file(*old, folder / old->filename(), fs::copy_options::skip_existing);
-    }
     for (int n = 1; n <= figures; ++n)
         if (!assets::resolveName(folder, figureFile(n)))
             shell::progress::writeFile(folder, figureFile(n), shell::progress::progressList({}));
+    return lock;
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/single_instance.h"
+
 namespace game {
 
 // Where the game reads its pictures and sounds and where it keeps the
@@ -11,6 +13,9 @@ namespace game {
 struct Folders {
     std::filesystem::path files;
     std::filesystem::path progress;
+    // Set for the per-user folder: where progress files may wait to move over
+    // when that folder is first made.
+    std::optional<std::filesystem::path> earlierProgress;
 };
 
 // What the program knows about the place it was started from.
@@ -30,15 +35,17 @@ std::optional<std::filesystem::path> perUserFolder(const StartPlace& place);
 
 // Started in a folder that holds the game's files, the game keeps
 // everything there. Otherwise the files come from beside the program or from
-// the installation, and the progress lives in the per-user folder, which is
-// made ready (see prepareProgressFolder). Throws std::runtime_error when the
-// files or the per-user folder can't be found.
+// the installation, and the progress lives in the per-user folder. Touches
+// nothing; throws std::runtime_error when the files or the per-user folder
+// can't be found.
 Folders chooseFolders(const StartPlace& place);
 
-// Creates the per-user folder when it is missing and, that once, copies the
-// progress files found in `oldFolder` into it; afterwards every figure
-// without a progress file gets a fresh one. A file that exists is never
+// Holds the progress folder for this program; nothing when another running
+// game holds it, and then nothing in it is touched. A per-user folder is
+// created when it is missing and, that once, the progress files found in
+// `earlierProgress` are copied into it; afterwards every figure without a
+// progress file there gets a fresh one. A file that exists is never
 // overwritten.
-void prepareProgressFolder(const std::filesystem::path& folder, const std::filesystem::path& oldFolder);
+std::optional<InstanceLock> takeProgressFolder(const Folders& folders);
 
 }  // namespace game

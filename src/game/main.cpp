@@ -9,7 +9,6 @@
 #include "assets/resources.h"
 #include "game/folders.h"
 #include "game/game.h"
-#include "game/single_instance.h"
 #include "platform/sdl_platform.h"
 #include "platform/sdl_windows.h"
 
@@ -33,7 +32,7 @@ int main() {
         const std::filesystem::path here = programDir();
         const game::Folders folders =
             game::chooseFolders({std::filesystem::current_path(), here, here / PN_INSTALLED_FILES, environment});
-        const auto lock = game::InstanceLock::take(folders.progress);
+        const auto lock = game::takeProgressFolder(folders);
         if (!lock) {
             std::cerr << "pummelnest: Pummelnest läuft schon.\n";
             return 0;

@@ -56,7 +56,9 @@ TEST(Folders, StartedInAFolderWithTheFilesEverythingStaysThere) {
     const game::Folders f = game::chooseFolders(m.place());
     EXPECT_EQ(f.files, m.dir("work"));
     EXPECT_EQ(f.progress, m.dir("work"));
+    EXPECT_TRUE(game::takeProgressFolder(f));
     EXPECT_FALSE(fs::exists(m.userFolder()));
+    EXPECT_FALSE(fs::exists(m.dir("work") / "m1.dat"));
 }
 
 TEST(Folders, FilesComeFromBesideTheProgramBeforeTheInstallation) {
@@ -91,6 +93,8 @@ TEST(Folders, FirstStartMovesTheBuildsProgressOverAndGivesTheRestFreshFiles) {
     put(m.dir("build/game") / "M2.DAT", "1\r\n");
     const game::Folders f = game::chooseFolders(m.place());
     EXPECT_EQ(f.progress, m.userFolder());
+    EXPECT_FALSE(fs::exists(m.userFolder()));
+    EXPECT_TRUE(game::takeProgressFolder(f));
     EXPECT_EQ(read(m.userFolder() / "M2.DAT"), "1\r\n");
     EXPECT_FALSE(fs::exists(m.userFolder() / "m2.dat"));
     for (const char* name : {"m1.dat", "m3.dat", "m7.dat"}) EXPECT_EQ(read(m.userFolder() / name), fresh) << name;
@@ -100,14 +104,25 @@ TEST(Folders, FirstStartMovesTheBuildsProgressOverAndGivesTheRestFreshFiles) {
 TEST(Folders, LaterStartsNeverOverwriteOrCopyAgain) {
     Machine m;
     m.putGameFiles("build/game");
-    game::chooseFolders(m.place());
+    game::takeProgressFolder(game::chooseFolders(m.place()));
     put(m.userFolder() / "m1.dat", "1\r\n1\r\n");
     fs::remove(m.userFolder() / "m3.dat");
     put(m.dir("build/game") / "m1.dat", "old");
     put(m.dir("build/game") / "m3.dat", "old");
-    game::chooseFolders(m.place());
+    game::takeProgressFolder(game::chooseFolders(m.place()));
     EXPECT_EQ(read(m.userFolder() / "m1.dat"), "1\r\n1\r\n");
     EXPECT_EQ(read(m.userFolder() / "m3.dat"), fresh);
+}
+
+TEST(Folders, WhileAnotherGameHoldsTheFolderNothingInItIsTouched) {
+    Machine m;
+    m.putGameFiles("build/game");
+    const game::Folders f = game::chooseFolders(m.place());
+    auto running = game::takeProgressFolder(f);
+    ASSERT_TRUE(running);
+    fs::remove(m.userFolder() / "m4.dat");
+    EXPECT_FALSE(game::takeProgressFolder(f));
+    EXPECT_FALSE(fs::exists(m.userFolder() / "m4.dat"));
 }
 
 TEST(InstanceLock, ASecondHoldOnTheSameFolderIsRefusedUntilTheFirstEnds) {
