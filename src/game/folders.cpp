@@ -34,7 +34,7 @@ std::optional<fs::path> perUserFolder(const StartPlace& place) {
 }
 
 Folders chooseFolders(const StartPlace& place) {
-    if (holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir};
+    if (holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir, std::nullopt};
     fs::path files;
     if (holdsGameFiles(place.programDir)) {
         files = place.programDir;
