@@ -25,3 +25,5 @@ add_test(NAME e2e_installed_scaled COMMAND bash ${PN_E2E_DIR}/installed_scaled.s
 set_tests_properties(e2e_installed_scaled PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
 add_test(NAME install_files COMMAND bash ${PN_E2E_DIR}/installed_files.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_files PROPERTIES LABELS install TIMEOUT 120)
+add_test(NAME e2e_deb_package COMMAND bash ${PN_E2E_DIR}/deb_package.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 600)
