@@ -7,6 +7,7 @@
 # Usage: deb_package.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/play.sh"
 build_dir=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'stop_screen; rm -rf "$work"' EXIT
@@ -39,21 +40,13 @@ xdotool key Escape
 game=$(wait_for_window 631 100)
 [[ -n "$game" ]] || fail "the game window did not appear after Escape"
 eval "$(xdotool getwindowgeometry --shell "$game")"
+ORIGIN_X=$X ORIGIN_Y=$Y
 [[ -d "$home/.local/share/pummelnest" ]] || fail "no per-user folder under the fresh HOME"
 before=$(stat -c %i "$home/.local/share/pummelnest/m1.dat" 2>/dev/null) || fail "no progress file for the first figure"
-sleep 3
-xdotool mousemove $((X + 87)) $((Y + 286)) click 1  # the leftmost figure
-sleep 8.5
-xdotool mousemove $((X + 541)) $((Y + 212)) click 1  # the door
-sleep 1
-xdotool mousemove $((X + 284)) $((Y + 252)) click 1  # yes
-for _ in $(seq 150); do
-  kill -0 "$GAME_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end through the door"
-wait_game
-[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+sleep 3  # the intro's closing words
+click_at "$FIGURE_X" "$FIGURE_Y"
+sleep 8.5  # the welcome
+quit_by_door
 after=$(stat -c %i "$home/.local/share/pummelnest/m1.dat")
 [[ "$after" != "$before" ]] || fail "leaving did not save m1.dat in the per-user folder"
 [[ "$(stat -c %s "$home/.local/share/pummelnest/m1.dat")" == 39 ]] || fail "m1.dat is not the game's 39 bytes"
