@@ -16,13 +16,14 @@ class TForm1;
 class TForm2;
 
 // What every handler of the game reaches: the loop (timers, generator, error
-// box), the sound service, the machine, the working directory and the two
-// windows.
+// box), the sound service, the machine, the folder of the pictures and
+// sounds, the folder of the progress files and the two windows.
 struct Context {
     runtime::EventLoop& loop;
     sound::SoundService& sounds;
     Platform& platform;
     std::filesystem::path dir;
+    std::filesystem::path progressDir;
     TForm1& form1;
     TForm2& form2;
 

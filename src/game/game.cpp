@@ -4,13 +4,13 @@
 
 namespace game {
 
-Game::Game(app::Platform& platform, std::filesystem::path dir)
+Game::Game(app::Platform& platform, std::filesystem::path files, std::filesystem::path progress)
     : platform_(platform),
       loop_(platform.clock()),
-      sounds_(platform.audio(), platform.clock(), dir),
+      sounds_(platform.audio(), platform.clock(), files),
       form2_(loop_, platform.screenSize()),
       form1_(loop_),
-      ctx_{loop_, sounds_, platform, std::move(dir), form1_, form2_} {
+      ctx_{loop_, sounds_, platform, std::move(files), std::move(progress), form1_, form2_} {
     form2_.window.setFonts(&platform.fonts());
     form1_.window.setFonts(&platform.fonts());
     loop_.addWindow(form2_.window);

@@ -16,7 +16,9 @@ namespace game {
 // and game built into them.
 class Game {
 public:
-    Game(app::Platform& platform, std::filesystem::path dir);
+    // The pictures, sounds and progress files all in one folder.
+    Game(app::Platform& platform, std::filesystem::path dir) : Game(platform, dir, dir) {}
+    Game(app::Platform& platform, std::filesystem::path files, std::filesystem::path progress);
 
     runtime::EventLoop& loop() { return loop_; }
     sound::SoundService& sounds() { return sounds_; }

@@ -1,17 +1,44 @@
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "assets/catalogue.h"
 #include "assets/resources.h"
+#include "game/folders.h"
 #include "game/game.h"
 #include "platform/sdl_platform.h"
 #include "platform/sdl_windows.h"
 
+namespace {
+
+std::filesystem::path programDir() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+std::optional<std::string> environment(const char* name) {
+    if (const char* v = std::getenv(name)) return std::string(v);
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main() {
     try {
-        platform::SdlPlatform machine;
-        game::Game game(machine, std::filesystem::current_path());
+        const std::filesystem::path here = programDir();
+        const game::Folders folders =
+            game::chooseFolders({std::filesystem::current_path(), here, here / PN_INSTALLED_FILES, environment});
+        const auto lock = game::takeProgressFolder(folders);
+        if (!lock) {
+            std::cerr << "pummelnest: Pummelnest läuft schon.\n";
+            return 0;
+        }
+        platform::SdlPlatform machine(platform::scaleFromEnvironment());
+        game::Game game(machine, folders.files, folders.progress);
         ui::Bitmap icon;
         try {
             icon = assets::resourcePicture(assets::mainIcon.resource);

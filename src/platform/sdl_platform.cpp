@@ -5,18 +5,22 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/unit1.h"
+#include "platform/scale.h"
 #include "ui/element.h"
 
 namespace platform {
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
     // the window class lets the window manager and tests find our windows
     setenv("SDL_VIDEO_X11_WMCLASS", "pummelnest", 1);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    scale_ = forcedScale ? *forcedScale : fittingScale(desktopSize(), {app::TForm1::clientWidth, app::TForm1::clientHeight});
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }
@@ -28,20 +32,28 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-ui::Point SdlPlatform::screenSize() {
+ui::Point SdlPlatform::desktopSize() const {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {1024, 768};
     return {mode.w, mode.h};
 }
 
+ui::Point SdlPlatform::screenSize() {
+    const ui::Point desktop = desktopSize();
+    return {coveringWindow(desktop.x, scale_), coveringWindow(desktop.y, scale_)};
+}
+
 void SdlPlatform::registerCursor(int number, const app::CursorImage& image) {
-    // data 0 with mask 1 is white, data 0 with mask 0 transparent
-    Uint8 data[32 * 4] = {};
-    Uint8 mask[32 * 4] = {};
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (image.rows[std::size_t(y)][std::size_t(x)]) mask[y * 4 + x / 8] |= Uint8(0x80 >> (x % 8));
-    if (SDL_Cursor* c = SDL_CreateCursor(data, mask, 32, 32, image.hotSpot.x, image.hotSpot.y)) {
+    // data 0 with mask 1 is white, data 0 with mask 0 transparent; the cursor
+    // grows with the windows
+    const int side = 32 * scale_;
+    const int rowBytes = side / 8;
+    std::vector<Uint8> data(std::size_t(rowBytes * side), 0);
+    std::vector<Uint8> mask(data.size(), 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (image.rows[std::size_t(y / scale_)][std::size_t(x / scale_)]) mask[std::size_t(y * rowBytes + x / 8)] |= Uint8(0x80 >> (x % 8));
+    if (SDL_Cursor* c = SDL_CreateCursor(data.data(), mask.data(), side, side, image.hotSpot.x * scale_, image.hotSpot.y * scale_)) {
         if (cursors_.count(number)) SDL_FreeCursor(cursors_[number]);
         cursors_[number] = c;
     }
@@ -53,6 +65,11 @@ SDL_Cursor* SdlPlatform::cursor(int number) {
     SDL_Cursor* c = SDL_CreateSystemCursor(system);
     cursors_[number] = c;
     return c;
+}
+
+std::optional<int> scaleFromEnvironment() {
+    const char* text = std::getenv("PUMMELNEST_SCALE");
+    return text ? parseScale(text) : std::nullopt;
 }
 
 void showFatalError(const std::string& text) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/platform.h"
 #include "platform/sdl_audio.h"
@@ -13,26 +14,37 @@ struct SDL_Cursor;
 namespace platform {
 
 // The real machine: SDL2 video and audio, fontconfig fonts, the real clock.
+// Every window is shown `scale()` times larger than the game draws it; the
+// game sees a screen that much smaller.
 class SdlPlatform : public app::Platform {
 public:
-    SdlPlatform();
+    // Without a forced scale, the largest that fits the game window on the screen.
+    explicit SdlPlatform(std::optional<int> forcedScale = std::nullopt);
     ~SdlPlatform() override;
 
     runtime::Clock& clock() override { return clock_; }
     sound::AudioOut& audio() override { return *audio_; }
     ui::Fonts& fonts() override { return *fonts_; }
+    // The screen as the game sees it, at the scale.
     ui::Point screenSize() override;
+    // The screen in its own pixels.
+    ui::Point desktopSize() const;
     void registerCursor(int number, const app::CursorImage& image) override;
 
     // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
     SDL_Cursor* cursor(int number);
+    int scale() const { return scale_; }
 
 private:
     runtime::RealClock clock_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
     std::map<int, SDL_Cursor*> cursors_;
+    int scale_ = 1;
 };
+
+// The scale PUMMELNEST_SCALE asks for, if it names one.
+std::optional<int> scaleFromEnvironment();
 
 // A message box for an error that stops the program before or while it
 // starts; where no display can be reached it shows nothing.

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "platform/scale.h"
 
 namespace platform {
 
@@ -88,9 +91,12 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
     splash_.ui = &splash;
     game_.ui = &game;
     // the splash window first: it is the main window and lies behind everything
-    splash_.sdl = SDL_CreateWindow("Pummelnest", 0, 0, splash.width(), splash.height(),
+    // the splash is as large as the screen itself, even where the scale does not divide it
+    const ui::Point desktop = platform_.desktopSize();
+    splash_.sdl = SDL_CreateWindow("Pummelnest", 0, 0, desktop.x, desktop.y,
                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
-    game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game.width(), game.height(),
+    const int scale = platform_.scale();
+    game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game.width() * scale, game.height() * scale,
                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!splash_.sdl || !game_.sdl) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     if (SDL_Surface* s = iconSurface(icon)) {
@@ -174,7 +180,7 @@ void SdlRunner::handle(const SDL_Event& ev) {
                 raiseGame();
             } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n == &splash_) {
                 // stars drawn so far go; the frame and what the intro drew later are painted anew
-                n->ui->resize(ev.window.data1, ev.window.data2);
+                n->ui->resize(coveringWindow(ev.window.data1, platform_.scale()), coveringWindow(ev.window.data2, platform_.scale()));
             }
             break;
         }
@@ -196,7 +202,8 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
     const unsigned id = ev.type == SDL_MOUSEMOTION ? ev.motion.windowID : ev.button.windowID;
     Native* n = nativeFor(id);
     if (!n) return;
-    const ui::Point p = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
+    const ui::Point screen = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
+    const ui::Point p{toWindow(screen.x, platform_.scale()), toWindow(screen.y, platform_.scale())};
     if (n == &box_) {
         if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post(runtime::InputEvent::closeBox());
         return;
@@ -279,7 +286,8 @@ void SdlRunner::syncErrorBox() {
     }
     boxView_ = buildErrorBoxView(*text, platform_.fonts());
     box_.ui = boxView_.window.get();
-    box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box_.ui->width(), box_.ui->height(),
+    box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box_.ui->width() * platform_.scale(),
+                                box_.ui->height() * platform_.scale(),
                                 SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     SDL_SetWindowModalFor(box_.sdl, game_.shown ? game_.sdl : splash_.sdl);
     box_.shown = true;
@@ -300,14 +308,23 @@ void SdlRunner::present(Native& n) {
     SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
     if (!target) return;
     const ui::Bitmap& src = n.ui->surface();
-    area = ui::intersect(area, {0, 0, std::min(src.width(), target->w), std::min(src.height(), target->h)});
+    const int scale = platform_.scale();
+    area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(target->w, scale)), std::min(src.height(), coveringWindow(target->h, scale))});
     if (area.empty()) return;
+    const void* pixels = src.row(area.top) + area.left;
+    int pitch = src.width() * 4;
+    if (scale > 1) {
+        scaleUp(src, area, scale, scaled_);
+        pixels = scaled_.data();
+        pitch = area.width * scale * 4;
+    }
+    // the last row and column may show only part of their blocks
+    const SDL_Rect r{area.left * scale, area.top * scale, std::min(area.width * scale, target->w - area.left * scale),
+                     std::min(area.height * scale, target->h - area.top * scale)};
     SDL_LockSurface(target);
-    SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, src.row(area.top) + area.left, src.width() * 4,
-                      target->format->format, static_cast<Uint8*>(target->pixels) + area.top * target->pitch + area.left * target->format->BytesPerPixel,
-                      target->pitch);
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, pixels, pitch, target->format->format,
+                      static_cast<Uint8*>(target->pixels) + r.y * target->pitch + r.x * target->format->BytesPerPixel, target->pitch);
     SDL_UnlockSurface(target);
-    SDL_Rect r{area.left, area.top, area.width, area.height};
     SDL_UpdateWindowSurfaceRects(n.sdl, &r, 1);
 }
 

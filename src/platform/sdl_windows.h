@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/error_box_view.h"
 #include "platform/sdl_platform.h"
@@ -18,7 +19,8 @@ namespace platform {
 // Gives the game's two windows (and the error box) real SDL windows, feeds
 // them input, presents what the painter drew, and runs the loop until the
 // program ends. The splash window covers the screen; the game window is kept
-// above it at all times.
+// above it at all times. Every window is shown at the platform's scale and
+// mouse positions are mapped back to the window's own pixels.
 class SdlRunner {
 public:
     SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, const ui::Bitmap& icon,
@@ -53,6 +55,7 @@ private:
     Native splash_, game_, box_;
     ErrorBoxView boxView_;
     std::optional<std::string> boxText_;
+    std::vector<ui::Pixel> scaled_;
 };
 
 // Maps an SDL key to the game's virtual key code (27 Esc, 37 … 40 the arrows,

@@ -1,0 +1,15 @@
+# `cpack` in the build folder makes the Debian package of the installed game.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pummelnest)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Pummelnest <pummelnest@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture-and-sound game in German for young children, around Easter")
+set(CPACK_PACKAGE_DESCRIPTION "A child who cannot read yet plays it alone: pick a figure, click things in a drawn room, play five small games, hear praise, and watch the rewards fill the shelf.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# the fonts come through fontconfig, which does not show in the linked libraries
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+include(CPack)

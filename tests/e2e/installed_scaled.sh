@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The game installed into a temporary prefix and started from another folder
+# on a 2560 × 1440 screen: it finds its files under share/pummelnest, shows
+# its windows three times larger (pixels as 3 × 3 blocks), takes clicks at the
+# scaled positions (the figure, the door, yes) and keeps the progress in the
+# per-user folder. A second start while it runs ends at once and leaves the
+# first game and its progress alone.
+# Usage: installed_scaled.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+build_dir=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'stop_screen; rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+[[ -x "$prefix/bin/pummelnest" ]] || fail "no bin/pummelnest in the prefix"
+[[ -f "$prefix/share/pummelnest/wiese.bmp" ]] || fail "no pictures under share/pummelnest"
+[[ -z "$(find "$prefix" -iname '*.dat')" ]] || fail "a progress file was installed"
+
+mkdir -p "$work/home" "$work/data/pummelnest"
+# pattern game and maze won, in LF lines: the game reads this and saves it in its own form
+printf '1\n0\n0\n1\n' >"$work/data/pummelnest/m1.dat"
+expected=$(printf '1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' | od -An -c)
+run_installed() {
+  cd / && exec env HOME="$work/home" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy "$prefix/bin/pummelnest"
+}
+
+start_screen 2560x1440
+(run_installed) &
+GAME_PID=$!
+splash=$(wait_for_window any 100)
+[[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
+for _ in $(seq 50); do
+  eval "$(xdotool getwindowgeometry --shell "$splash")"
+  [[ "$WIDTH" == 2560 && "$HEIGHT" == 1440 ]] && break
+  sleep 0.1
+done
+[[ "$WIDTH" == 2560 && "$HEIGHT" == 1440 ]] || fail "the backdrop is ${WIDTH}x${HEIGHT}, not the screen's 2560x1440"
+sleep 0.5
+xdotool windowfocus --sync "$splash" 2>/dev/null || true
+xdotool key Escape
+game=$(wait_for_window 1893 100)
+[[ -n "$game" ]] || fail "no game window three times 631 wide after Escape"
+eval "$(xdotool getwindowgeometry --shell "$game")"
+[[ "$HEIGHT" == 1272 ]] || fail "the game window is $HEIGHT high, not 3 × 424"
+ox=$X oy=$Y
+
+second=$( (run_installed) 2>&1 ) || fail "the second start ended with status $?"
+[[ "$second" == *"läuft schon"* ]] || fail "the second start said: $second"
+kill -0 "$GAME_PID" || fail "the first game ended with the second start"
+[[ "$(xdotool search --onlyvisible --class pummelnest | wc -l)" == 2 ]] || fail "the second start opened a window"
+
+click() { xdotool mousemove $((ox + 3 * $1 + 1)) $((oy + 3 * $2 + 1)) click 1; }
+sleep 3  # the intro's closing words
+click 87 286  # the leftmost figure
+sleep 8.5  # the welcome
+shot=$work/room.png
+import -window root -depth 8 "$shot"
+[[ -n "${E2E_SHOTS:-}" ]] && cp "$shot" "$E2E_SHOTS/installed_scaled_room.png"
+convert "$shot" -crop "1893x1272+$ox+$oy" +repage "$work/window.png"
+convert "$work/window.png" -sample '631x424!' -sample '1893x1272!' "$work/blocks.png"
+differ=$(compare -metric AE "$work/window.png" "$work/blocks.png" null: 2>&1) || true
+[[ "$differ" == 0 ]] || fail "$differ screen pixels differ from their 3 × 3 block"
+door=$(convert "$work/window.png" -format '%[pixel:p{1623,636}]' info:)
+[[ "$door" != "srgb(191,191,255)" ]] || fail "no room with its door after clicking the scaled figure"
+
+click 541 212  # the door
+sleep 1
+click 284 252  # yes
+for _ in $(seq 150); do
+  kill -0 "$GAME_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end after the scaled clicks on the door and yes"
+wait_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+[[ "$(od -An -c "$work/data/pummelnest/m1.dat")" == "$expected" ]] || fail "m1.dat in the per-user folder holds: $(od -An -c "$work/data/pummelnest/m1.dat")"
+[[ -f "$work/data/pummelnest/m7.dat" ]] || fail "the other figures got no progress file"
+[[ ! -e "$work/home/.local" ]] || fail "the game wrote under HOME although XDG_DATA_HOME is set"
+echo "installed and scaled passed"
