@@ -9,9 +9,31 @@
 
 #include "app/unit1.h"
 #include "platform/scale.h"
+#include "platform/screen_check.h"
 #include "ui/element.h"
 
 namespace platform {
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v ? v : "";
+}
+
+ScreenFacts currentScreen() {
+    ScreenFacts facts;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    facts.driver = driver ? driver : "";
+    facts.driverAsked = !environment("SDL_VIDEODRIVER").empty();
+    facts.display = environment("DISPLAY");
+    facts.waylandDisplay = environment("WAYLAND_DISPLAY");
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) facts.size = ui::Point{mode.w, mode.h};
+    return facts;
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
     // the window class lets the window manager and tests find our windows
@@ -20,6 +42,11 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    // without a display SDL falls back to drawing into memory, and the game would run unseen
+    if (auto problem = screenProblem(currentScreen(), {app::TForm1::clientWidth, app::TForm1::clientHeight})) {
+        SDL_Quit();
+        throw std::runtime_error(*problem);
+    }
     scale_ = forcedScale ? *forcedScale : fittingScale(desktopSize(), {app::TForm1::clientWidth, app::TForm1::clientHeight});
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();

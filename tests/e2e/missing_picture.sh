@@ -20,8 +20,10 @@ box=$(wait_for_window other 200)
 kill -0 "$GAME_PID" || fail "the game ended"
 
 # the intro ends by itself about 29 s after the start: the box stays on top
-[[ -n "$(wait_for_window 631 450)" ]] || fail "the intro did not end behind the box"
-sleep 1
+game=$(wait_for_window 631 450)
+[[ -n "$game" ]] || fail "the intro did not end behind the box"
+GAME_WINDOW=$game
+wait_idle  # the intro's end and its closing words
 eval "$(xdotool getwindowgeometry --shell "$box")"
 shot=$(mktemp --suffix=.png)
 import -window root "$shot"

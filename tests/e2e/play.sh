@@ -3,10 +3,12 @@
 # figure chosen, the room reached; clicks and drags in game-window
 # coordinates; quitting through the door. Source this file after xsession.sh.
 
-# Positions in the game window: the leftmost figure, the door and the yes picture.
+# Positions in the game window: the leftmost figure, the door and the yes
+# picture; the colour of the dialog's form, which covers the door.
 FIGURE_X=87 FIGURE_Y=286
 DOOR_X=541 DOOR_Y=212
 YES_X=284 YES_Y=252
+DIALOG_FORM="srgb(191,191,255)"
 
 # A copy of GAME_DIR's files (links) in PLAY_DIR, with m1.dat holding $2
 # (default: nothing won); removed at exit together with the screen.
@@ -25,16 +27,19 @@ prepare_play_dir() {
 }
 
 # Starts the game in PLAY_DIR on a fresh screen ("wm" as $1 adds a window
-# manager), skips the intro, chooses the leftmost figure and waits for the
-# welcome to end. Sets ORIGIN_X, ORIGIN_Y: the game window's client origin.
+# manager), lets the intro's first tick draw its frame and load the pictures,
+# skips the rest of the intro, chooses the leftmost figure and waits for the
+# welcome to end. Sets ORIGIN_X, ORIGIN_Y (the game window's client origin)
+# and GAME_WINDOW.
 enter_room() {
   start_screen 1024x768
   [[ "${1:-}" == wm ]] && start_window_manager
   start_game "$PLAY_DIR"
-  local splash game
+  local splash game selection
   splash=$(wait_for_window any 100)
   [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
-  sleep 0.5
+  GAME_WINDOW=$splash
+  wait_until 100 screen_drawn || fail "the intro's frame was not drawn"
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
   game=$(wait_for_window 631 100)
@@ -42,10 +47,23 @@ enter_room() {
   eval "$(xdotool getwindowgeometry --shell "$game")"
   ORIGIN_X=$X ORIGIN_Y=$Y
   GAME_WINDOW=$game
-  sleep 3  # the intro's closing words
+  wait_idle  # the intro's closing words
+  selection=$(E2E_SHOTS="" pixel_at "$DOOR_X" "$DOOR_Y")
   click_at "$FIGURE_X" "$FIGURE_Y"
-  sleep 8.5  # one second, then the three words of the welcome
+  wait_until 50 pixel_is_not "$DOOR_X" "$DOOR_Y" "$selection" || fail "no room after choosing a figure"
+  # the room timer's first tick, one second later, holds the game for the welcome
+  wait_busy 5
+  wait_idle
 }
+
+# Whether anything but black is on the screen.
+screen_drawn() {
+  [[ "$(import -window root png:- | /usr/bin/convert png:- -format '%[max]' info:)" != 0 ]]
+}
+
+# Whether the pixel at (x, y) in the game window is (not) COLOUR.
+pixel_is() { [[ "$(E2E_SHOTS="" pixel_at "$1" "$2")" == "$3" ]]; }
+pixel_is_not() { ! pixel_is "$@"; }
 
 # A left click at (x, y) in the game window.
 click_at() {
@@ -85,14 +103,10 @@ shot() {
 # itself with status 0.
 quit_by_door() {
   click_at "$DOOR_X" "$DOOR_Y"
-  sleep 1
+  wait_until 50 pixel_is "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
+  wait_idle  # the question
   click_at "$YES_X" "$YES_Y"
-  for _ in $(seq 150); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end after yes"
-  wait_game
+  wait_game_ends 150 "the program did not end after yes"
   [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
 }
 

@@ -20,11 +20,12 @@ declare -A FRAME=(
 )
 RED="srgb(255,0,0)"
 
-# A click in the middle of the marker, whose frame is 3 px wide.
+# A click in the middle of the marker, whose frame is 3 px wide; its praise
+# is waited for.
 find_egg() {
   read -r x y <<<"${FRAME[$1]}"
   click_at $((x + 10)) "$y"
-  sleep 0.1
+  wait_idle
 }
 
 # How many of the named markers show their frame, from one screenshot.
@@ -52,16 +53,16 @@ wait_for_frames() {
 
 enter_hunt() {
   click_at "$EGGS_X" "$EGGS_Y"
-  sleep 0.3
+  wait_idle
   [[ "$(frames_shown "${all[@]}")" == 0 ]] || fail "a frame is shown on entering"
 }
 
 leave_hunt() {
   click_at "$EXIT_X" "$EXIT_Y"
-  sleep 0.3
+  wait_idle
   shot asked
   click_at "$YES_X" "$YES_Y"
-  sleep 0.3
+  wait_idle
 }
 
 started=$SECONDS

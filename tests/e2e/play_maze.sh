@@ -19,13 +19,11 @@ LEVEL1_X=252 LEVEL1_Y=117
 GROUND_X=20 GROUND_Y=300
 BUTTON_FACE="srgb(212,208,200)"
 
-# Seconds for N ticks of the beetle timer (125 ms), with room for a late tick.
-ticks() { awk -v n="$1" 'BEGIN { printf "%.2f", n * 0.13 + 0.3 }'; }
-
-# Taps KEY and waits while the beetle runs N ticks to the next wall.
+# Taps KEY and waits until the beetle has run into the next wall.
 leg() {
   xdotool key "$1"
-  sleep "$(ticks "$2")"
+  wait_idle
+  wait_still
 }
 
 # A checksum of the game window's pixels as they are on the screen now.
@@ -38,47 +36,63 @@ window_sum() {
   rm -f "$file"
 }
 
+# Waits until the game window stays the same for 0.4 s, three ticks of the
+# beetle timer (125 ms).
+wait_still() {
+  local before now
+  before=$(window_sum)
+  for _ in $(seq 300); do
+    sleep 0.4
+    now=$(window_sum)
+    [[ "$now" == "$before" ]] && return 0
+    before=$now
+  done
+  fail "the beetle did not come to a stop"
+}
+
 started=$SECONDS
 prepare_play_dir "$1"
 enter_room
 beetle_colour=$(pixel_at "$BEETLE_X" "$BEETLE_Y" room)
 
 click_at "$BEETLE_X" "$BEETLE_Y"
-sleep 0.3
+wait_idle
 click_at "$LEVEL1_X" "$LEVEL1_Y"
-sleep 0.2
+wait_idle
 [[ "$(pixel_at "$GROUND_X" "$GROUND_Y" maze)" == "$BUTTON_FACE" ]] || fail "the maze did not open over the room"
 
-leg Up 8
+leg Up
 # along the top, the arrow held down with its key repeat
 xdotool keydown Right
-sleep "$(ticks 106)"
+wait_idle
+wait_still
 xdotool keyup Right
 
 # down through the first bird's column; Shift alone stops the beetle on the way
 xdotool key Down
-sleep 1
+wait_idle
 moving_a=$(window_sum)
 sleep 0.4
 moving_b=$(window_sum)
 [[ "$moving_a" != "$moving_b" ]] || fail "the beetle does not move after Down"
 xdotool key Shift_L
-sleep 0.3
+wait_idle
 stopped_a=$(window_sum stopped)
 sleep 0.5
 stopped_b=$(window_sum)
 [[ "$stopped_a" == "$stopped_b" ]] || fail "Shift did not stop the beetle"
-leg Down 43
+leg Down
 
-leg Left 38
-leg Up 6
-leg Right 3
-leg Up 11
-leg Left 22
+leg Left
+leg Up
+leg Right
+leg Up
+leg Left
 # down through the second bird's stretch: no bird at level 1
-leg Down 44
-leg Right 28
-sleep 1.5  # the winning sound is waited for
+leg Down
+leg Right
+wait_idle  # the winning sound
+wait_until 50 pixel_is_not "$GROUND_X" "$GROUND_Y" "$BUTTON_FACE" || true
 
 [[ "$(pixel_at "$GROUND_X" "$GROUND_Y" won)" != "$BUTTON_FACE" ]] || fail "the maze still stands after the house"
 [[ "$(pixel_at "$SHELF_X" "$SHELF_Y" shelf)" == "$beetle_colour" ]] || fail "the room's beetle is not on the shelf"

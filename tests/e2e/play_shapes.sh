@@ -46,7 +46,7 @@ enter_room
 read -r r g b <<<"$(channels "$(pixel_at $LOCO_BODY_X $LOCO_BODY_Y room)")"
 ((r > 200 && g > 150 && b < 100)) || fail "no yellow locomotive in the room (srgb($r,$g,$b))"
 click_at $LOCO_X $LOCO_Y
-sleep 0.5
+wait_idle
 [[ "$(pixel_at $((AREA_X + 2)) $((AREA_Y + 2)) puzzle)" == "srgb(0,225,0)" ]] || fail "the puzzle's green play area is not shown"
 [[ "$(pixel_at $EXIT_X $EXIT_Y probe)" == "srgb(0,0,255)" ]] || fail "the puzzle's blue exit is not shown"
 is_red $((AREA_X + 372)) $((AREA_Y + 52)) || fail "the tall red piece Z1 is not at its place"

@@ -46,11 +46,12 @@ is_black() { [[ "$1" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]]; }
 xdotool key Escape
 game=$(wait_for_window 631 100)
 [[ -n "$game" ]] || fail "Esc did not bring the 631x424 game window"
-sleep 0.5
-is_black "$(pixel_at 512 384)" && fail "the game window is not painted at the screen's centre"
+GAME_WINDOW=$game
+centre_painted() { ! is_black "$(pixel_at 512 384)"; }
+wait_until 50 centre_painted || fail "the game window is not painted at the screen's centre"
 for _ in 1 2 3; do
   xdotool mousemove 5 5 click 1
-  sleep 0.3
+  wait_idle
 done
 is_black "$(pixel_at 512 384)" && fail "a click on the backdrop raised it over the game window"
 

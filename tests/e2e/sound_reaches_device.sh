@@ -11,13 +11,19 @@ trap 'stop_screen; rm -f "$out"' EXIT
 start_screen 1024x768
 (cd "$game_dir" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" ./pummelnest) &
 GAME_PID=$!
-sleep 4
+
+# 16-bit stereo samples; the loudest one tells sound from silence
+peak() { od -An -v -td2 -w2 "$out" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'; }
+heard() {
+  bytes=$(stat -c %s "$out")
+  (( bytes > 22050 && $(peak) > 3000 ))
+}
+# the logo loop starts at the intro's first tick, one second after the start
+wait_until 150 heard || true
 kill -TERM "$GAME_PID"
 wait_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
-# 16-bit stereo samples; the loudest one tells sound from silence
-peak=$(od -An -v -td2 -w2 "$out" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
 bytes=$(stat -c %s "$out")
 (( bytes > 22050 )) || fail "only $bytes bytes reached the audio device"
-(( peak > 3000 )) || fail "the audio device got silence (peak $peak)"
-echo "sound reached the device: $bytes bytes, peak $peak"
+(( $(peak) > 3000 )) || fail "the audio device got silence (peak $(peak))"
+echo "sound reached the device: $bytes bytes, peak $(peak)"

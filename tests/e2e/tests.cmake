@@ -1,22 +1,30 @@
 # End-to-end tests of the real binary on a virtual screen, with and without
-# a window manager.
+# a window manager. Each test starts an X server of its own, so they run side
+# by side.
 set(PN_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
-add_test(NAME e2e_smoke COMMAND bash ${PN_E2E_DIR}/smoke.sh ${PN_GAME_DIR})
-add_test(NAME e2e_smoke_with_window_manager COMMAND bash ${PN_E2E_DIR}/smoke.sh ${PN_GAME_DIR} wm)
-add_test(NAME e2e_sound_reaches_device COMMAND bash ${PN_E2E_DIR}/sound_reaches_device.sh ${PN_GAME_DIR})
-add_test(NAME e2e_missing_picture COMMAND bash ${PN_E2E_DIR}/missing_picture.sh ${PN_GAME_DIR})
-add_test(NAME e2e_quit_through_door COMMAND bash ${PN_E2E_DIR}/quit_through_door.sh ${PN_GAME_DIR})
-add_test(NAME e2e_quit_through_door_with_window_manager COMMAND bash ${PN_E2E_DIR}/quit_through_door.sh ${PN_GAME_DIR} wm)
-set_tests_properties(e2e_smoke e2e_smoke_with_window_manager e2e_sound_reaches_device e2e_missing_picture
-                     e2e_quit_through_door e2e_quit_through_door_with_window_manager
-                     PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+add_executable(x_ping ${PN_E2E_DIR}/x_ping.cpp)
+target_link_libraries(x_ping PRIVATE PkgConfig::X11)
+
+function(pn_e2e name script)
+  add_test(NAME ${name} COMMAND bash ${PN_E2E_DIR}/${script} ${PN_GAME_DIR} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "PN_X_PING=$<TARGET_FILE:x_ping>")
+endfunction()
+
+pn_e2e(e2e_smoke smoke.sh)
+pn_e2e(e2e_smoke_with_window_manager smoke.sh wm)
+pn_e2e(e2e_sound_reaches_device sound_reaches_device.sh)
+pn_e2e(e2e_missing_picture missing_picture.sh)
+pn_e2e(e2e_quit_through_door quit_through_door.sh)
+pn_e2e(e2e_quit_through_door_with_window_manager quit_through_door.sh wm)
+pn_e2e(e2e_fatal_start fatal_start.sh)
 
 # One test per game played through by the real binary: tests/e2e/play_<game>.sh GAME_DIR.
 file(GLOB game_plays CONFIGURE_DEPENDS ${PN_E2E_DIR}/play_*.sh)
 foreach(script ${game_plays})
   get_filename_component(play ${script} NAME_WE)
-  add_test(NAME e2e_${play} COMMAND bash ${script} ${PN_GAME_DIR})
-  set_tests_properties(e2e_${play} PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
+  get_filename_component(file ${script} NAME)
+  pn_e2e(e2e_${play} ${file})
 endforeach()
 set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 900)
 

@@ -1,25 +1,33 @@
 # Helpers for the end-to-end tests: a virtual screen of our own, optionally a
 # window manager, and the game started from its folder. Source this file.
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a display that the server itself finds free, and exports
+# DISPLAY: tests running side by side each get their own.
 start_screen() {
-  local size=${1:-1024x768}
-  for n in $(seq 70 120); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-      Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    fi
+  local size=${1:-1024x768} number
+  number=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  # the number is written once the server takes connections
+  for _ in $(seq 200); do
+    [[ $(wc -l <"$number") -ge 1 ]] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
-  echo "no free display for Xvfb" >&2
-  return 1
+  export DISPLAY=":$(tr -dc 0-9 <"$number")"
+  rm -f "$number"
+  [[ "$DISPLAY" != ":" ]] || fail "Xvfb did not start"
 }
 
+# Starts openbox and waits until it manages the screen.
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   WM_PID=$!
-  sleep 0.5
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
 }
 
 # Starts the game from the folder $1 (its working directory).
@@ -33,6 +41,17 @@ wait_game() {
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
+}
+
+# Waits up to TENTHS tenths of a second for the game to end by itself, and
+# then for its status (GAME_STATUS); fails with MESSAGE if it goes on.
+wait_game_ends() {
+  for _ in $(seq "$1"); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "$2"
+  wait_game
 }
 
 # Prints the first visible window of the game that is WIDTH pixels wide;
@@ -57,6 +76,45 @@ wait_for_window() {
     sleep 0.1
   done
   echo "$found"
+}
+
+# Whether the game answers a ping at its window within MS milliseconds. It
+# answers only while its loop runs: not during a handler, nor while a sound
+# it waits for plays.
+game_answers() {
+  local window=${GAME_WINDOW:-$(window_of_width any)}
+  [[ -n "$window" ]] || return 1
+  "$PN_X_PING" "$window" "$1"
+}
+
+# Waits up to SECONDS (default 30) until the game has handled everything sent
+# to it so far: the second of two pings is answered only after the handlers
+# of the events that came before the first have returned.
+wait_idle() {
+  local ms=$((${1:-30} * 1000))
+  game_answers "$ms" && game_answers "$ms" || fail "the game did not come back to its loop within ${1:-30} s"
+}
+
+# Waits up to SECONDS for the game to be held for a second or more: a sound
+# it waits for, such as the welcome, has begun.
+wait_busy() {
+  local until=$((SECONDS + $1))
+  while ((SECONDS < until)); do
+    game_answers 1000 || return 0
+    sleep 0.05
+  done
+  fail "the game was not held by anything within $1 s"
+}
+
+# Waits up to TENTHS tenths of a second until COMMAND… succeeds.
+wait_until() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 stop_screen() {

@@ -85,10 +85,10 @@ TEST_F(SoundTest, AFileThatCannotBePlayedSoundsTheAlertInTheSameMode) {
     EXPECT_GT(alertMs, 0);
 }
 
-TEST(Feedback, RedrawRulesAlwaysPlayOneOfTheirSetEvenly) {
-    runtime::VirtualClock clock;
-    Recorder out;
-    sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+// The draws play from an empty folder, so every sound is the alert under its own name.
+using Feedback = SoundTest;
+
+TEST_F(Feedback, RedrawRulesAlwaysPlayOneOfTheirSetEvenly) {
     runtime::Random random;
     random.seed(12345);
     const int draws = 6000;
@@ -104,10 +104,7 @@ TEST(Feedback, RedrawRulesAlwaysPlayOneOfTheirSetEvenly) {
     for (const auto& n : oops) EXPECT_NEAR(count[n], draws / 4, draws / 20) << n;
 }
 
-TEST(Feedback, SilenceRulesPlayNothingOnADrawOfZero) {
-    runtime::VirtualClock clock;
-    Recorder out;
-    sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+TEST_F(Feedback, SilenceRulesPlayNothingOnADrawOfZero) {
     runtime::Random random;
     random.seed(777);
     const int draws = 6000;
@@ -122,7 +119,7 @@ TEST(Feedback, SilenceRulesPlayNothingOnADrawOfZero) {
 
 // Every number the generator can give picks its own sound: seeds are tried
 // until each number, silence included, has come up for both sets.
-TEST(Feedback, TheDrawTakesTheSoundNumberedByTheGenerator) {
+TEST_F(Feedback, TheDrawTakesTheSoundNumberedByTheGenerator) {
     struct Set {
         void (*draw)(sound::SoundService&, runtime::Random&, sound::Rule, sound::Mode);
         std::vector<const char*> byNumber;  // [0] is silence
@@ -131,12 +128,10 @@ TEST(Feedback, TheDrawTakesTheSoundNumberedByTheGenerator) {
         {sound::praiseDraw, {nullptr, "guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"}},
         {sound::oopsDraw, {nullptr, "fast.wav", "traurig.wav", "ups.wav", "falscH.wav"}},
     };
-    runtime::VirtualClock clock;
     for (const Set& set : sets) {
         std::set<int> seen;
         for (std::uint32_t seed = 0; seen.size() < set.byNumber.size() && seed < 1000; ++seed) {
-            Recorder out;
-            sound::SoundService sounds(out, clock, std::filesystem::temp_directory_path());
+            out.played.clear();
             runtime::Random random, copy;
             random.seed(seed);
             copy.seed(seed);
