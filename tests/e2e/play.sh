@@ -93,6 +93,31 @@ pixel_at() {
   rm -f "$file"
 }
 
+# A checksum of the game window's pixels as they are on the screen now; the
+# screenshot is kept as NAME when E2E_SHOTS is set.
+window_sum() {
+  local file
+  file=$(mktemp --suffix=.png)
+  import -window root "$file"
+  [[ -n "${E2E_SHOTS:-}" && -n "${1:-}" ]] && cp "$file" "$E2E_SHOTS/$1.png"
+  /usr/bin/convert "$file" -crop "631x424+${ORIGIN_X}+${ORIGIN_Y}" +repage rgb:- | md5sum
+  rm -f "$file"
+}
+
+# Waits until the game window stays the same for 0.4 s (three ticks of the
+# maze's 125 ms timer).
+wait_still() {
+  local before now
+  before=$(window_sum)
+  for _ in $(seq 300); do
+    sleep 0.4
+    now=$(window_sum)
+    [[ "$now" == "$before" ]] && return 0
+    before=$now
+  done
+  fail "the game window did not come to rest"
+}
+
 # Keeps a screenshot in $E2E_SHOTS/NAME.png when E2E_SHOTS is set.
 shot() {
   [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/$1.png"

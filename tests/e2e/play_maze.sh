@@ -26,30 +26,6 @@ leg() {
   wait_still
 }
 
-# A checksum of the game window's pixels as they are on the screen now.
-window_sum() {
-  local file
-  file=$(mktemp --suffix=.png)
-  import -window root "$file"
-  [[ -n "${E2E_SHOTS:-}" && -n "${1:-}" ]] && cp "$file" "$E2E_SHOTS/$1.png"
-  /usr/bin/convert "$file" -crop "631x424+${ORIGIN_X}+${ORIGIN_Y}" +repage rgb:- | md5sum
-  rm -f "$file"
-}
-
-# Waits until the game window stays the same for 0.4 s, three ticks of the
-# beetle timer (125 ms).
-wait_still() {
-  local before now
-  before=$(window_sum)
-  for _ in $(seq 300); do
-    sleep 0.4
-    now=$(window_sum)
-    [[ "$now" == "$before" ]] && return 0
-    before=$now
-  done
-  fail "the beetle did not come to a stop"
-}
-
 started=$SECONDS
 prepare_play_dir "$1"
 enter_room

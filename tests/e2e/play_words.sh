@@ -29,28 +29,13 @@ moves=(
   "19 376 192 296 40" "20 402 248 306 40" "18 458 129 322 41"
 )
 
-# The colour at (x, y); screenshots are kept by `shot` alone.
-colour_at() { E2E_SHOTS="" pixel_at "$1" "$2"; }
-
-# Waits up to TENTHS tenths of a second for the pixel at (x, y) to be (or,
-# with "not", not to be) COLOUR.
-wait_pixel() {
-  local x=$1 y=$2 want=$3 colour=$4 tenths=$5 now
-  for _ in $(seq "$tenths"); do
-    now=$(colour_at "$x" "$y")
-    if [[ "$want" == is && "$now" == "$colour" ]] || [[ "$want" == not && "$now" != "$colour" ]]; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 started=$(date +%s)
 prepare_play_dir "$1"
 enter_room
 
 click_at "$HARE_X" "$HARE_Y"
-wait_pixel $((PANEL_X + 5)) $((PANEL_Y + 300)) is "$GREEN" 30 || fail "the hare did not open the word puzzle"
-[[ "$(colour_at "$O_X" "$O_Y")" == "$WHITE" ]] || fail "the O of Osterhase is not white at first"
+wait_until 30 pixel_is $((PANEL_X + 5)) $((PANEL_Y + 300)) "$GREEN" || fail "the hare did not open the word puzzle"
+pixel_is "$O_X" "$O_Y" "$WHITE" || fail "the O of Osterhase is not white at first"
 shot words-fresh
 
 # Each letter is grabbed 3 px in and 20 px down and let go with that point
@@ -61,11 +46,11 @@ for m in "${moves[@]}"; do
 done
 
 # Both words done: the exit circle goes for the two seconds before the finish.
-wait_pixel "$EXIT_X" "$EXIT_Y" is "$GREEN" 250 || fail "the exit circle did not go: not every letter was placed"
+wait_until 250 pixel_is "$EXIT_X" "$EXIT_Y" "$GREEN" || fail "the exit circle did not go: not every letter was placed"
 shot words-complete
-[[ "$(colour_at "$O_X" "$O_Y")" == "$BLUE" ]] || fail "the O of Osterhase did not take the blue O's colour"
+pixel_is "$O_X" "$O_Y" "$BLUE" || fail "the O of Osterhase did not take the blue O's colour"
 
-wait_pixel $((PANEL_X + 5)) $((PANEL_Y + 300)) not "$GREEN" 60 || fail "the finish did not bring the room back"
+wait_until 60 pixel_is_not $((PANEL_X + 5)) $((PANEL_Y + 300)) "$GREEN" || fail "the finish did not bring the room back"
 shot words-shelf
 
 quit_by_door

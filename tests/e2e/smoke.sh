@@ -6,11 +6,12 @@
 # Usage: smoke.sh GAME_DIR [wm]
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
-game_dir=$1
-trap stop_screen EXIT
+source "$(dirname "$0")/play.sh"
+# a folder of its own: a second game started on the same progress folder would end at once
+prepare_play_dir "$1"
 start_screen 1024x768
 [[ "${2:-}" == wm ]] && start_window_manager
-start_game "$game_dir"
+start_game "$PLAY_DIR"
 
 splash=$(wait_for_window any 100)
 [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"

@@ -5,11 +5,11 @@
 # Usage: sound_reaches_device.sh GAME_DIR
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
-game_dir=$1
-out=$(mktemp)
-trap 'stop_screen; rm -f "$out"' EXIT
+source "$(dirname "$0")/play.sh"
+prepare_play_dir "$1"
+out=$PLAY_DIR/device.raw
 start_screen 1024x768
-(cd "$game_dir" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" ./pummelnest) &
+(cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" ./pummelnest) &
 GAME_PID=$!
 
 # 16-bit stereo samples; the loudest one tells sound from silence
