@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/x11_watch.h"
 #include "ui/element.h"
 
 namespace platform {
@@ -16,15 +17,28 @@ SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL would turn only SIGTERM and SIGINT into a quit; the watch takes SIGHUP too
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    X11Watch::installHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    signals_.start([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }
 
 SdlPlatform::~SdlPlatform() {
+    signals_.stop();
     for (auto& [n, c] : cursors_) SDL_FreeCursor(c);
     fonts_.reset();
     audio_.reset();
+    // after a window was destroyed by another client SDL's shutting down can
+    // hang, waiting for an X event about that window; the end of the process
+    // closes the connection all the same
+    if (X11Watch::windowDestroyed()) return;
     SDL_Quit();
 }
 

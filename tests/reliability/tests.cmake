@@ -1,0 +1,6 @@
+# The real binary under Xvfb: every way a session ends keeps the progress,
+# and input during a waited-for sound is dropped.
+set(PN_RELIABILITY_DIR ${CMAKE_CURRENT_LIST_DIR})
+add_test(NAME reliability_ending COMMAND bash ${PN_RELIABILITY_DIR}/ending.sh ${PN_GAME_DIR})
+add_test(NAME reliability_waited_sounds COMMAND bash ${PN_RELIABILITY_DIR}/waited_sounds.sh ${PN_GAME_DIR})
+set_tests_properties(reliability_ending reliability_waited_sounds PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300)
