@@ -20,11 +20,13 @@ declare -A FRAME=(
 )
 RED="srgb(255,0,0)"
 
-# A click in the middle of the marker, whose frame is 3 px wide.
+# A click in the middle of the marker, whose frame is 3 px wide. The praise
+# that follows holds the game, and a click meanwhile would be dropped: the
+# next find waits for this one's frame, painted once the praise is over.
 find_egg() {
   read -r x y <<<"${FRAME[$1]}"
   click_at $((x + 10)) "$y"
-  sleep 0.1
+  [[ "${2:-}" == last ]] || wait_for_frames "$1"
 }
 
 # How many of the named markers show their frame, from one screenshot.
@@ -86,7 +88,7 @@ enter_hunt
 for m in Shape12 Shape20 Shape21 Shape26 Shape27; do find_egg "$m"; done
 wait_for_frames Shape12 Shape20 Shape21 Shape26 Shape27
 [[ "$(pixel_at "$DOOR_X" "$DOOR_Y")" != "$door_in_room" ]] || fail "the hunt closed before the twentieth find"
-find_egg Shape28
+find_egg Shape28 last
 for _ in $(seq 50); do
   [[ "$(pixel_at "$DOOR_X" "$DOOR_Y")" == "$door_in_room" ]] && break
   sleep 0.2

@@ -37,10 +37,12 @@ fresh_play_dir() {
   printf '%s' "$OLD_PROGRESS" >"$PLAY_DIR/m1.dat"
 }
 
-# Starts the game in PLAY_DIR, skips the intro and waits for its closing
-# words; sets ORIGIN_X, ORIGIN_Y and GAME_WINDOW.
+# Starts the game in PLAY_DIR (with the variables in the array GAME_ENV
+# added to its environment), skips the intro and waits PAUSE seconds
+# (default 2.5: its closing words); sets ORIGIN_X, ORIGIN_Y and GAME_WINDOW.
 start_to_selection() {
-  start_game "$PLAY_DIR"
+  (cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) &
+  GAME_PID=$!
   local splash
   splash=$(wait_for_window any 100)
   [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
@@ -51,7 +53,7 @@ start_to_selection() {
   [[ -n "$GAME_WINDOW" ]] || fail "the game window did not appear after Escape"
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
   ORIGIN_X=$X ORIGIN_Y=$Y
-  sleep 2.5
+  sleep "${1:-2.5}"
 }
 
 # Waits up to $1 tenths of a second for the game to end; sets GAME_STATUS
