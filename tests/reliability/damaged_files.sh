@@ -52,11 +52,11 @@ pause() {
 
 visit() {
   click_at "$1" "$2"
-  pause 6
+  pause 1
   click_at "$3" "$4"
-  pause 2
+  pause 1
   click_at "$YES_X" "$YES_Y"
-  pause 2
+  pause 1
 }
 
 # One run on a road; sets RESULT.
@@ -69,14 +69,14 @@ run_road() {
   pause 3
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
-  pause 6
+  pause 5
   local game
   game=$(window_of_width 631)
   [[ -n "$game" ]] || { RESULT="no game window"; return; }
   eval "$(xdotool getwindowgeometry --shell "$game")"
   ORIGIN_X=$X ORIGIN_Y=$Y
   click_at "$FIGURE_X" "$FIGURE_Y"
-  pause 17
+  pause 16
   if [[ $road == visit ]]; then
     visit "${APPLE[@]}" "${EXIT_PATTERN[@]}"
     visit "${LOCO[@]}" "${EXIT_SHAPES[@]}"
@@ -84,7 +84,7 @@ run_road() {
     visit "${BEETLE[@]}" "${EXIT_MAZE[@]}"
     visit "${HARE[@]}" "${EXIT_WORDS[@]}"
     click_at "$DOOR_X" "$DOOR_Y"
-    pause 3
+    pause 2
     click_at "$YES_X" "$YES_Y"
   fi
   pause 60

@@ -60,7 +60,7 @@ one_run() {
   local kill_after=$1 full=$2 log=$work/disk.log
   : >"$log"
   GAME_ENV=(LD_PRELOAD="$work/slow_disk.so" PN_SLOW_DISK_LOG="$log" PN_SLOW_DISK_FULL="$full")
-  start_to_selection 0.4 2>/dev/null
+  GAME_STDERR=/dev/null start_to_selection 0.4
   click_at "$FIGURE_X" "$FIGURE_Y"
   sleep 1.6
   click_at "$DOOR_X" "$DOOR_Y"

@@ -38,18 +38,18 @@ fresh_play_dir() {
 }
 
 # Starts the game in PLAY_DIR (with the variables in the array GAME_ENV
-# added to its environment), skips the intro and waits PAUSE seconds
+# added to its environment, its standard error to GAME_STDERR if set), skips the intro and waits PAUSE seconds
 # (default 2.5: its closing words); sets ORIGIN_X, ORIGIN_Y and GAME_WINDOW.
 start_to_selection() {
-  (cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) &
+  (cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) 2>"${GAME_STDERR:-/dev/stderr}" &
   GAME_PID=$!
   local splash
-  splash=$(wait_for_window any 100)
+  splash=$(wait_for_window any 300)
   [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
   sleep 0.5
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
-  GAME_WINDOW=$(wait_for_window 631 100)
+  GAME_WINDOW=$(wait_for_window 631 300)
   [[ -n "$GAME_WINDOW" ]] || fail "the game window did not appear after Escape"
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
   ORIGIN_X=$X ORIGIN_Y=$Y
