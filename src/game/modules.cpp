@@ -7,6 +7,7 @@
 #include "shell/end_scene/end_scene.h"
 #include "shell/intro/intro.h"
 #include "shell/room/room.h"
+#include "shell/selection/player_progress.h"
 #include "shell/selection/selection.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void buildModules(app::Context& ctx) {
     for (const games::Module* game : games::all()) game->build(ctx);
     shell::end_scene::build(ctx);
     app::giveStoredPictures(ctx.form1.window);
+    ctx.loop.afterEachHandler = [&ctx] { shell::selection::saveNewRewards(ctx); };
 }
 
 void quitFromWindowManager(app::Context& ctx) {

@@ -21,8 +21,9 @@ struct SoundRecord {
 class RecordingAudio : public sound::AudioOut {
 public:
     explicit RecordingAudio(runtime::Clock& clock) : clock_(clock) {}
-    void play(const sound::Playback& p) override {
+    std::int64_t play(const sound::Playback& p) override {
         played.push_back({p.name, p.mode, p.alert, clock_.now(), p.durationMs});
+        return p.durationMs;
     }
     std::vector<SoundRecord> played;
 

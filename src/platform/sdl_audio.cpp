@@ -11,6 +11,15 @@ namespace {
 
 bool openMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0; }
 
+// How long a decoded chunk plays at the device's rate, rounded up to the millisecond.
+std::int64_t decodedLength(const Mix_Chunk& chunk) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
+    const std::int64_t bytesPerSecond = std::int64_t(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return (std::int64_t(chunk.alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -32,8 +41,9 @@ SdlAudio::~SdlAudio() {
     if (current_) Mix_FreeChunk(current_);
 }
 
-void SdlAudio::play(const sound::Playback& p) {
-    if (!open_) return;
+std::int64_t SdlAudio::play(const sound::Playback& p) {
+    // without a device the sound is still timed as the file says
+    if (!open_) return p.durationMs;
     Mix_HaltChannel(0);
     if (current_) Mix_FreeChunk(current_);
     current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(p.wav.data(), int(p.wav.size())), 1);
@@ -42,7 +52,9 @@ void SdlAudio::play(const sound::Playback& p) {
         const auto& alert = sound::alertWav();
         current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), int(alert.size())), 1);
     }
-    if (current_) Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
+    if (!current_) return 0;
+    Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
+    return decodedLength(*current_);
 }
 
 }  // namespace platform

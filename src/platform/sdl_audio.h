@@ -14,7 +14,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void play(const sound::Playback& p) override;
+    std::int64_t play(const sound::Playback& p) override;
     bool open() const { return open_; }
 
 private:

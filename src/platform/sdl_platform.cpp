@@ -10,6 +10,7 @@
 #include "app/unit1.h"
 #include "platform/scale.h"
 #include "platform/screen_check.h"
+#include "platform/x11_watch.h"
 #include "ui/element.h"
 
 namespace platform {
@@ -41,6 +42,9 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL would turn only SIGTERM and SIGINT into a quit; the watch takes SIGHUP too
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    X11Watch::installHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     // without a display SDL falls back to drawing into memory, and the game would run unseen
     if (auto problem = screenProblem(currentScreen(), {app::TForm1::clientWidth, app::TForm1::clientHeight})) {
@@ -48,14 +52,24 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
         throw std::runtime_error(*problem);
     }
     scale_ = forcedScale ? *forcedScale : fittingScale(desktopSize(), {app::TForm1::clientWidth, app::TForm1::clientHeight});
+    signals_.start([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }
 
 SdlPlatform::~SdlPlatform() {
+    signals_.stop();
     for (auto& [n, c] : cursors_) SDL_FreeCursor(c);
     fonts_.reset();
     audio_.reset();
+    // after a window was destroyed by another client SDL's shutting down can
+    // hang, waiting for an X event about that window; the end of the process
+    // closes the connection all the same
+    if (X11Watch::windowDestroyed()) return;
     SDL_Quit();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/platform.h"
 #include "platform/sdl_audio.h"
+#include "platform/signal_watch.h"
 #include "platform/ttf_fonts.h"
 #include "runtime/clock.h"
 
@@ -23,6 +24,7 @@ public:
     ~SdlPlatform() override;
 
     runtime::Clock& clock() override { return clock_; }
+    runtime::RealClock& realClock() { return clock_; }
     sound::AudioOut& audio() override { return *audio_; }
     ui::Fonts& fonts() override { return *fonts_; }
     // The screen as the game sees it, at the scale.
@@ -34,8 +36,11 @@ public:
     // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
     SDL_Cursor* cursor(int number);
     int scale() const { return scale_; }
+    // Whether SIGTERM, SIGINT or SIGHUP asked the program to end.
+    bool endSignalled() const { return signals_.endRequested(); }
 
 private:
+    SignalWatch signals_;  // first, before SDL starts a thread
     runtime::RealClock clock_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;

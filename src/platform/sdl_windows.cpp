@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scale.h"
@@ -87,7 +88,7 @@ int virtualKey(int k) {
 
 SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, const ui::Bitmap& icon,
                      std::function<void()> closeRequested)
-    : platform_(platform), loop_(loop), closeRequested_(std::move(closeRequested)) {
+    : platform_(platform), loop_(loop), closeRequested_(std::move(closeRequested)), x11_([this] { closeRequested_(); }) {
     splash_.ui = &splash;
     game_.ui = &game;
     // the splash window first: it is the main window and lies behind everything
@@ -105,6 +106,9 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
         SDL_FreeSurface(s);
     }
     SDL_SetWindowModalFor(game_.sdl, splash_.sdl);
+    x11_.watch(splash_.sdl);
+    x11_.watch(game_.sdl);
+    platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
     for (Native* n : {&splash_, &game_})
         n->ui->onVisibilityChanged = [this, n](ui::Window&) {
             syncWindows();
@@ -113,9 +117,13 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
     syncWindows();
 }
 
+// Where another client destroyed a window SDL is not asked to take any down
+// (see SdlPlatform): it could wait for word of the lost one forever.
 SdlRunner::~SdlRunner() {
+    platform_.realClock().waitUntil = nullptr;
     splash_.ui->onVisibilityChanged = nullptr;
     game_.ui->onVisibilityChanged = nullptr;
+    if (X11Watch::windowDestroyed()) return;
     for (Native* n : {&box_, &game_, &splash_})
         if (n->sdl) SDL_DestroyWindow(n->sdl);
 }
@@ -128,8 +136,11 @@ int SdlRunner::waitTimeout() const {
     return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, 500));
 }
 
+bool SdlRunner::mustEnd() const { return ending_ || platform_.endSignalled() || x11_.windowLost(); }
+
 int SdlRunner::run() {
     while (!loop_.exitStatus()) {
+        for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
         SDL_Event ev;
         if (SDL_WaitEventTimeout(&ev, waitTimeout())) {
             handle(ev);
@@ -138,8 +149,9 @@ int SdlRunner::run() {
         // handle what is due, but come back to the screen and the input at
         // least every 50 ms even if timers keep falling due
         const std::int64_t started = loop_.clock().now();
-        while (!loop_.exitStatus() && loop_.dispatchOne())
+        while (!loop_.exitStatus() && !mustEnd() && loop_.dispatchOne())
             if (loop_.clock().now() - started > 50) break;
+        if (mustEnd() && !loop_.exitStatus()) loop_.guard(closeRequested_);
         syncWindows();
         syncErrorBox();
         present(splash_);
@@ -156,25 +168,93 @@ SdlRunner::Native* SdlRunner::nativeFor(unsigned id) {
 }
 
 void SdlRunner::raiseGame() {
-    if (game_.shown) SDL_RaiseWindow(game_.sdl);
-    if (box_.sdl) SDL_RaiseWindow(box_.sdl);
+    if (game_.shown && !game_.gone) SDL_RaiseWindow(game_.sdl);
+    if (box_.sdl && !box_.gone) SDL_RaiseWindow(box_.sdl);
+}
+
+// The requests to end, and the error box's window vanishing, are read the
+// same way whether or not a sound is being waited for.
+bool SdlRunner::handleEnding(const SDL_Event& ev) {
+    if (ev.type == SDL_QUIT) {
+        ending_ = true;
+        return true;
+    }
+    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+        Native* n = nativeFor(ev.window.windowID);
+        if (!n) return true;
+        if (n == &box_)
+            closeBoxNow();
+        else
+            ending_ = true;
+        return true;
+    }
+    if (const unsigned long gone = X11Watch::destroyedWindow(ev)) {
+        for (Native* n : {&splash_, &game_, &box_})
+            if (n->sdl && !n->gone && gone == X11Watch::windowId(n->sdl)) {
+                n->gone = true;
+                X11Watch::noteDestroyed();
+            }
+        if (box_.gone)
+            closeBoxNow();
+        else if (splash_.gone || game_.gone)
+            ending_ = true;
+        return true;
+    }
+    return ev.type == SDL_SYSWMEVENT;
+}
+
+// The box is answered at once, also in the middle of a handler: nothing of
+// the game depends on the moment it goes.
+void SdlRunner::closeBoxNow() {
+    loop_.errorBoxes().close();
+    syncErrorBox();
+}
+
+bool SdlRunner::boxAnswered(const SDL_Event& ev) {
+    if (!box_.sdl) return false;
+    if (ev.type == SDL_KEYDOWN) {
+        const int vk = virtualKey(ev.key.keysym.sym);
+        return vk == 13 || vk == 27;
+    }
+    if (ev.type != SDL_MOUSEBUTTONUP) return false;
+    Native* n = nativeFor(ev.button.windowID);
+    return n == &box_ && boxView_.okButton.contains({ev.button.x, ev.button.y});
+}
+
+void SdlRunner::waitWhileSoundPlays(std::int64_t until) {
+    const bool dragging = loop_.captured() != nullptr;
+    for (;;) {
+        const std::int64_t left = until - loop_.clock().now();
+        if (left <= 0 || mustEnd()) return;
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, int(std::min<std::int64_t>(left, 500)))) handleWhileWaiting(ev, dragging);
+    }
+}
+
+void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
+    if (handleEnding(ev)) return;
+    if (boxAnswered(ev)) return closeBoxNow();
+    switch (ev.type) {
+        case SDL_WINDOWEVENT:
+            afterWait_.push_back(ev);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            SDL_CaptureMouse(SDL_FALSE);
+            if (dragging && ev.button.button == SDL_BUTTON_LEFT) afterWait_.push_back(ev);
+            break;
+        default:
+            // clicks, keys and pointer moves are not handled later
+            break;
+    }
 }
 
 void SdlRunner::handle(const SDL_Event& ev) {
+    if (handleEnding(ev)) return;
     switch (ev.type) {
-        case SDL_QUIT:
-            loop_.guard(closeRequested_);
-            break;
         case SDL_WINDOWEVENT: {
             Native* n = nativeFor(ev.window.windowID);
             if (!n) break;
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
-                if (n == &box_) {
-                    loop_.post(runtime::InputEvent::closeBox());
-                } else {
-                    loop_.guard(closeRequested_);
-                }
-            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 n->exposed = true;
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && n == &splash_) {
                 raiseGame();
@@ -251,7 +331,7 @@ void SdlRunner::handleKey(const SDL_Event& ev) {
 
 void SdlRunner::syncWindows() {
     for (Native* n : {&splash_, &game_}) {
-        if (n->ui->visible() == n->shown) continue;
+        if (n->ui->visible() == n->shown || n->gone) continue;
         n->shown = n->ui->visible();
         if (n->shown) {
             SDL_ShowWindow(n->sdl);
@@ -274,12 +354,13 @@ void SdlRunner::syncWindows() {
 void SdlRunner::syncErrorBox() {
     const auto text = loop_.errorBoxes().current();
     if (text == boxText_) return;
-    if (box_.sdl) SDL_DestroyWindow(box_.sdl);
+    if (box_.sdl && !box_.gone) SDL_DestroyWindow(box_.sdl);
     box_ = {};
     boxText_ = text;
     if (!text) {
         // without a window manager nobody else gives the keyboard back
         Native& front = game_.shown ? game_ : splash_;
+        if (front.gone) return;
         SDL_RaiseWindow(front.sdl);
         SDL_SetWindowInputFocus(front.sdl);
         return;
@@ -296,7 +377,7 @@ void SdlRunner::syncErrorBox() {
 }
 
 void SdlRunner::present(Native& n) {
-    if (!n.shown) {
+    if (!n.shown || n.gone) {
         n.ui->paint();
         n.ui->takeTouched();
         return;

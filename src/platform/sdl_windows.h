@@ -7,6 +7,7 @@
 
 #include "platform/error_box_view.h"
 #include "platform/sdl_platform.h"
+#include "platform/x11_watch.h"
 #include "runtime/event_loop.h"
 #include "ui/bitmap.h"
 #include "ui/window.h"
@@ -21,6 +22,16 @@ namespace platform {
 // program ends. The splash window covers the screen; the game window is kept
 // above it at all times. Every window is shown at the platform's scale and
 // mouse positions are mapped back to the window's own pixels.
+//
+// Every way the session can end takes the same road: the window manager's
+// close, SIGTERM, SIGINT, SIGHUP and a game window destroyed by another
+// client all save the chosen player's progress (`closeRequested`) and end
+// the program with status 0; a lost X server saves and ends with status 1.
+//
+// While a sound is waited for the game stands still: the runner takes over
+// the waiting, drops the clicks and keys that come meanwhile (a button
+// released still ends a drag that was under way), lets the error box be
+// answered, and cuts the wait short when the program must end.
 class SdlRunner {
 public:
     SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, const ui::Bitmap& icon,
@@ -36,6 +47,7 @@ private:
         SDL_Window* sdl = nullptr;
         bool shown = false;
         bool exposed = true;
+        bool gone = false;  // destroyed by another client
     };
 
     void handle(const SDL_Event& ev);
@@ -48,6 +60,12 @@ private:
     void updateCursor(Native& n, ui::Point p);
     void raiseGame();
     int waitTimeout() const;
+    void waitWhileSoundPlays(std::int64_t until);
+    void handleWhileWaiting(const SDL_Event& ev, bool dragging);
+    bool handleEnding(const SDL_Event& ev);
+    bool boxAnswered(const SDL_Event& ev);
+    void closeBoxNow();
+    bool mustEnd() const;
 
     SdlPlatform& platform_;
     runtime::EventLoop& loop_;
@@ -56,6 +74,9 @@ private:
     ErrorBoxView boxView_;
     std::optional<std::string> boxText_;
     std::vector<ui::Pixel> scaled_;
+    X11Watch x11_;
+    bool ending_ = false;
+    std::vector<SDL_Event> afterWait_;  // window events and a drag's release, handled once the sound has ended
 };
 
 // Maps an SDL key to the game's virtual key code (27 Esc, 37 … 40 the arrows,

@@ -11,7 +11,11 @@ std::int64_t RealClock::now() const {
 }
 
 void RealClock::sleep(std::int64_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    if (waitUntil)
+        waitUntil(now() + ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 std::uint32_t RealClock::msSinceMidnightUtc() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace runtime {
 
@@ -21,6 +22,10 @@ public:
     std::int64_t now() const override;
     void sleep(std::int64_t ms) override;
     std::uint32_t msSinceMidnightUtc() const override;
+
+    // Where the machine's own loop takes over a sleep: it waits until the
+    // given time, or less where the program must end meanwhile.
+    std::function<void(std::int64_t until)> waitUntil;
 
 private:
     std::chrono::steady_clock::time_point start_;

@@ -1,6 +1,7 @@
 #include "runtime/event_loop.h"
 
 #include <exception>
+#include <new>
 
 #include "ui/panel.h"
 
@@ -15,6 +16,9 @@ bool reactsToMouse(const ui::Element& e) {
 void EventLoop::guard(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        // the library's own text is no German sentence
+        errorBoxes_.show("Zu wenig Arbeitsspeicher");
     } catch (const std::exception& ex) {
         errorBoxes_.show(ex.what());
     } catch (...) {
@@ -65,6 +69,7 @@ void EventLoop::afterHandler() {
             auto& handler = static_cast<ui::Panel*>(panel)->onResize;
             guard([&] { handler(*panel); });
         }
+    if (afterEachHandler) guard(afterEachHandler);
 }
 
 void EventLoop::handleMouse(const InputEvent& e) {

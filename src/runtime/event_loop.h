@@ -62,6 +62,9 @@ public:
     // The earliest time a timer falls due, if any runs.
     std::optional<std::int64_t> nextDue() const;
 
+    // Runs after every handler, inside the error-box boundary too.
+    std::function<void()> afterEachHandler;
+
     // The element the mouse is captured by while a button is held.
     ui::Element* captured() const { return captured_; }
 

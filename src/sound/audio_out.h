@@ -20,7 +20,9 @@ struct Playback {
 class AudioOut {
 public:
     virtual ~AudioOut() = default;
-    virtual void play(const Playback& p) = 0;
+    // Starts the sound and returns how long it plays as decoded: what a
+    // synchronous request waits for.
+    virtual std::int64_t play(const Playback& p) = 0;
 };
 
 }  // namespace sound

@@ -20,10 +20,17 @@ std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path& 
     return std::nullopt;
 }
 
+// Far more than any of the game's sounds: a larger file is not played.
+constexpr std::uintmax_t largestSoundFile = 16 * 1024 * 1024;
+
 std::vector<std::uint8_t> readAll(const std::filesystem::path& p) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(p, ec);
+    if (ec || size > largestSoundFile) return {};
+    std::vector<std::uint8_t> bytes(size);
     std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return {};
+    return bytes;
 }
 
 }  // namespace
@@ -44,8 +51,8 @@ void SoundService::play(std::string_view name, Mode mode) {
         p.wav = alertWav();
         p.durationMs = parseWav(p.wav)->durationMs;
     }
-    out_.play(p);
-    if (mode == Mode::Sync) clock_.sleep(p.durationMs);
+    const std::int64_t heard = out_.play(p);
+    if (mode == Mode::Sync) clock_.sleep(heard);
 }
 
 }  // namespace sound

@@ -8,6 +8,9 @@ namespace sound {
 
 namespace {
 
+constexpr int lowestRate = 4000;
+constexpr int highestRate = 384000;
+
 std::uint32_t le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
@@ -40,8 +43,10 @@ std::optional<WavInfo> parseWav(std::span<const std::uint8_t> b) {
             blockAlign = le16(b.data() + body + 12);
             w.bitsPerSample = le16(b.data() + body + 14);
             const bool pcm = format == 1 || format == 3 || format == 0xFFFE;
-            if (!pcm || w.channels <= 0 || w.sampleRate <= 0 || blockAlign <= 0 || w.bitsPerSample <= 0)
-                return std::nullopt;
+            // the frame size and the rate decide how long the data plays, so
+            // neither may stretch a small file into minutes of waiting
+            const bool frameFits = w.channels > 0 && w.bitsPerSample > 0 && blockAlign == w.channels * ((w.bitsPerSample + 7) / 8);
+            if (!pcm || !frameFits || w.sampleRate < lowestRate || w.sampleRate > highestRate) return std::nullopt;
             info = w;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!info || size == 0 || body + size > b.size()) return std::nullopt;

@@ -13,8 +13,10 @@ struct WavInfo {
     std::int64_t durationMs = 0;
 };
 
-// Reads the header of a RIFF WAVE file with PCM or float samples. Nothing
-// for anything else, including a file whose data chunk is cut short.
+// Reads the header of a RIFF WAVE file with PCM or float samples at 4 to
+// 384 kHz whose frame size fits its channels and sample size. Nothing for
+// anything else, including a file whose data chunk is cut short. The length
+// is that of the data the file holds.
 std::optional<WavInfo> parseWav(std::span<const std::uint8_t> bytes);
 
 // A 16-bit mono PCM WAV file of the given samples.

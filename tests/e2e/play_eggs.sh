@@ -87,7 +87,7 @@ enter_hunt
 for m in Shape12 Shape20 Shape21 Shape26 Shape27; do find_egg "$m"; done
 wait_for_frames Shape12 Shape20 Shape21 Shape26 Shape27
 [[ "$(pixel_at "$DOOR_X" "$DOOR_Y")" != "$door_in_room" ]] || fail "the hunt closed before the twentieth find"
-find_egg Shape28
+find_egg Shape28 last
 for _ in $(seq 50); do
   [[ "$(pixel_at "$DOOR_X" "$DOOR_Y")" == "$door_in_room" ]] && break
   sleep 0.2

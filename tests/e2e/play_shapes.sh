@@ -34,8 +34,11 @@ is_red() {
 
 # Drags the piece whose top-left stands at (px, py) in the play area until
 # it stands at (tx, ty), held 10 px inside its corner.
+# A piece that fits is praised, and the praise holds the game: a drag
+# meanwhile would be dropped, so the next one waits for its end.
 drop_piece() {
   drag $((AREA_X + $1 + 10)) $((AREA_Y + $2 + 10)) $((AREA_X + $3 + 10)) $((AREA_Y + $4 + 10))
+  sleep 1.2
 }
 
 start=$SECONDS

@@ -40,9 +40,13 @@ shot words-fresh
 
 # Each letter is grabbed 3 px in and 20 px down and let go with that point
 # over its target; the praise holds the game, so the next drag waits in the queue.
+# Each letter placed is praised and the finished first word is spoken, both
+# holding the game: a drag meanwhile would be dropped, so each waits.
 for m in "${moves[@]}"; do
-  read -r _ hx hy tx ty <<<"$m"
+  read -r letter hx hy tx ty <<<"$m"
   drag $((PANEL_X + hx + 3)) $((PANEL_Y + hy + 20)) $((PANEL_X + tx + 3)) $((PANEL_Y + ty + 20))
+  sleep 1.2
+  [[ $letter == 13 ]] && sleep 1.2
 done
 
 # Both words done: the exit circle goes for the two seconds before the finish.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,5 +181,112 @@ TEST(ProgressFile, RightsOfTheFolderAndTheFile) {
         if (c.file) {
             EXPECT_EQ(permsOf(folder / "m5.dat"), *c.file);
         }
+    }
+}
+
+// Only the head of a huge file is read: the lines that end within the read
+// limit count, a line the limit cuts through is not taken for a whole one.
+TEST(ProgressFile, AHugeFileIsReadOnlyAsFarAsAProgressFileGoes) {
+    struct Case {
+        const char* what;
+        std::string head;
+        std::uintmax_t size;  // the rest is a sparse run of NUL bytes
+        std::vector<std::string> firstFive;
+    };
+    const std::size_t limit = progress::readLimit;
+    const Case cases[] = {
+        {"a gibibyte after five lines", "1\r\n0\r\n1\r\n1\r\n0\r\n", std::uintmax_t(1) << 30, {"1", "0", "1", "1", "0"}},
+        {"a '1' cut by the limit", std::string(limit - 2, 'x') + "\n1", 4 * limit, {std::string(limit - 2, 'x')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("m2.dat", c.head);
+        fs::resize_file(dir.path() / "m2.dat", c.size);
+        const auto lines = progress::readFile(dir.path(), "m2.dat");
+        ASSERT_TRUE(lines.has_value());
+        std::size_t held = 0;
+        for (const std::string& line : *lines) held += line.size();
+        EXPECT_LE(held, limit);
+        EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + std::ptrdiff_t(std::min<std::size_t>(5, lines->size()))),
+                  c.firstFive);
+    }
+}
+
+namespace {
+
+// Saves in a child process, over and over, until the child is killed.
+pid_t saveForever(const fs::path& dir, const std::vector<std::vector<std::string>>& contents) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (std::size_t n = 0;; ++n) {
+            try {
+                progress::writeFile(dir, "m1.dat", contents[n % contents.size()]);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+    }
+    return child;
+}
+
+std::vector<std::string> hiddenFiles(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const std::string& name : entries(dir))
+        if (name.starts_with(".")) names.push_back(name);
+    return names;
+}
+
+}  // namespace
+
+// Kills at random moments of saving: the file is always the one content or
+// the other, and a temporary file left by a kill is taken over by the next
+// save instead of piling up.
+TEST(ProgressFile, KillsDuringSavesLeaveAWholeFileAndNoPileOfTemporaryFiles) {
+    TempDir dir;
+    const std::vector<std::string> other{"1", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    const std::set<std::string> whole{progress::fileBytes(wonTwo), progress::fileBytes(other)};
+    progress::writeFile(dir.path(), "m1.dat", wonTwo);
+    std::mt19937 random(20);
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t child = saveForever(dir.path(), {other, wonTwo});
+        ::usleep(useconds_t(2000 + random() % 8000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
+        EXPECT_EQ(whole.count(dir.read("m1.dat")), 1u) << "torn after kill " << kill << ": " << dir.read("m1.dat");
+        EXPECT_LE(hiddenFiles(dir.path()).size(), 1u) << "after kill " << kill;
+    }
+    progress::writeFile(dir.path(), "m1.dat", wonTwo);
+    EXPECT_THAT(entries(dir.path()), testing::ElementsAre("m1.dat"));
+}
+
+// A disk too full for a temporary file (here: a file size limit, which
+// refuses the same writes) leaves the old file as it was, whatever its
+// length, never a half-written or emptied one.
+TEST(ProgressFile, WhenNoTemporaryFileCanBeWrittenTheOldFileIsKept) {
+    for (const std::string& old : {std::string("1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"), std::string("1\n")}) {
+        SCOPED_TRACE(old);
+        TempDir dir;
+        dir.write("m1.dat", old);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{30, 30};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            try {
+                progress::writeFile(dir.path(), "m1.dat", wonTwo);
+                ::_exit(0);
+            } catch (const runtime::Error&) {
+                ::_exit(1);
+            }
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << "the save did not report its failure";
+        EXPECT_EQ(dir.read("m1.dat"), old);
+        EXPECT_THAT(entries(dir.path()), testing::ElementsAre("m1.dat"));
     }
 }

@@ -9,7 +9,10 @@
 namespace {
 
 struct Played : sound::AudioOut {
-    void play(const sound::Playback& p) override { alert = p.alert; }
+    std::int64_t play(const sound::Playback& p) override {
+        alert = p.alert;
+        return p.durationMs;
+    }
     bool alert = true;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <random>
 
@@ -15,9 +16,11 @@ namespace {
 
 struct Recorder : sound::AudioOut {
     std::vector<sound::Playback> played;
-    void play(const sound::Playback& p) override {
+    std::optional<std::int64_t> decodedMs;  // what the device makes of it, where that differs
+    std::int64_t play(const sound::Playback& p) override {
         played.push_back(p);
         played.back().wav = {};
+        return decodedMs.value_or(p.durationMs);
     }
 };
 
@@ -158,4 +161,63 @@ TEST(Wav, AChunkOfOddLengthIsSkippedWithItsPadding) {
     const auto info = sound::parseWav(padded);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->durationMs, 1000);
+}
+
+namespace {
+
+// A mono 8-bit WAV of `frames` frames whose header says what the test wants.
+std::vector<std::uint8_t> craftedWav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits, std::uint16_t blockAlign,
+                                     std::uint32_t frames) {
+    std::vector<std::uint8_t> w = sound::makeWav(std::vector<std::int16_t>(frames, 0), 8000);
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) w[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+    };
+    auto put16 = [&](std::size_t at, std::uint16_t v) {
+        w[at] = std::uint8_t(v);
+        w[at + 1] = std::uint8_t(v >> 8);
+    };
+    put16(22, channels);
+    put32(24, rate);
+    put16(32, blockAlign);
+    put16(34, bits);
+    return w;
+}
+
+}  // namespace
+
+// The header's rate and frame size decide how long a file plays: a header
+// that would stretch a small file into minutes of standing still makes a
+// file that can't be played, and the alert sounds in its place.
+TEST_F(SoundTest, AHeaderCanNotStretchAWaitedForSoundBeyondItsData) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> wav;
+        bool alert;
+        std::int64_t ms;
+    };
+    const std::int64_t alertMs = sound::parseWav(sound::alertWav())->durationMs;
+    const Case cases[] = {
+        {"6000 bytes said to play at 2 Hz", craftedWav(2, 1, 8, 1, 6000), true, alertMs},
+        {"16-bit stereo said to be one byte a frame", craftedWav(8000, 2, 16, 1, 8000), true, alertMs},
+        {"8000 frames of 16-bit mono at 8 kHz", craftedWav(8000, 1, 16, 2, 8000), false, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("ver.wav", c.wav);
+        out.played.clear();
+        const std::int64_t before = clock.now();
+        sounds.playSync("ver.wav");
+        ASSERT_EQ(out.played.size(), 1u);
+        EXPECT_EQ(out.played[0].alert, c.alert);
+        EXPECT_EQ(clock.now() - before, c.ms);
+    }
+}
+
+// What the device decoded is what is waited for: a file the mixer turns
+// into the alert is waited for as long as the alert.
+TEST_F(SoundTest, ASynchronousSoundWaitsForWhatTheDeviceDecoded) {
+    write("ver.wav", tone(2000));
+    out.decodedMs = 250;
+    sounds.playSync("ver.wav");
+    EXPECT_EQ(clock.now(), 250);
 }

@@ -1,9 +1,11 @@
 #include "shell/selection/progress_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -44,8 +46,10 @@ bool isRegularFile(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool readAll(int fd, std::string& out) {
+// Reads up to `limit` bytes; `cut` tells whether the file holds more.
+bool readHead(int fd, std::size_t limit, std::string& out, bool& cut) {
     char buffer[4096];
+    cut = false;
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) return true;
@@ -53,7 +57,12 @@ bool readAll(int fd, std::string& out) {
             if (errno == EINTR) continue;
             return false;
         }
-        out.append(buffer, std::size_t(n));
+        const std::size_t room = limit - out.size();
+        out.append(buffer, std::min(room, std::size_t(n)));
+        if (std::size_t(n) > room) {
+            cut = true;
+            return true;
+        }
     }
 }
 
@@ -77,20 +86,30 @@ void syncFolder(const fs::path& folder) {
     if (fd.ok()) ::fsync(fd.get());
 }
 
-// A new file of a name no one else uses, beside the target.
-Fd createTemporaryBeside(const fs::path& target, fs::path& tmp) {
-    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = target.parent_path() / (stem + std::to_string(attempt) + ".tmp");
-        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.ok() || errno != EEXIST) return fd;
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Every save of a file goes through the one temporary file beside it, locked
+// while it is written: a save killed halfway leaves this one file behind, and
+// the next save takes it over. Nothing when another save of the same file is
+// under way.
+Fd openTemporaryBeside(const fs::path& target, fs::path& tmp) {
+    tmp = target.parent_path() / ("." + target.filename().string() + ".tmp");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd.ok() || !isRegularFile(fd.get()) || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return Fd(-1);
+        // the save that held the lock before may have renamed the file into place
+        struct stat opened {}, named {};
+        if (::fstat(fd.get(), &opened) != 0) return Fd(-1);
+        if (::lstat(tmp.c_str(), &named) != 0 || !sameFile(opened, named)) continue;
+        if (::ftruncate(fd.get(), 0) != 0) return Fd(-1);
+        return fd;
     }
     return Fd(-1);
 }
 
 bool replaceAtomically(const fs::path& target, std::string_view bytes) {
     fs::path tmp;
-    Fd fd = createTemporaryBeside(target, tmp);
+    Fd fd = openTemporaryBeside(target, tmp);
     if (!fd.ok()) return false;
     // the new file keeps the rights the player's file had
     struct stat old {};
@@ -103,10 +122,39 @@ bool replaceAtomically(const fs::path& target, std::string_view bytes) {
     return true;
 }
 
+bool writeAt(int fd, std::string_view bytes, off_t at, std::size_t& written) {
+    ssize_t n;
+    do n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    while (n < 0 && errno == EINTR);
+    written = n > 0 ? std::size_t(n) : 0;
+    return n == ssize_t(bytes.size());
+}
+
+// Where no temporary file can be written (a full disk, a folder that takes no
+// new files) the file is rewritten in place, but never emptied first: the new
+// lines go over the old ones in one write, which a kill can't split; a write
+// that falls short puts the old bytes back; the file is cut to its new length
+// only once the new lines are on the disk.
 bool overwriteInPlace(const fs::path& target, std::string_view bytes) {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.ok() || !isRegularFile(fd.get())) return false;
-    return ::ftruncate(fd.get(), 0) == 0 && writeAndSync(fd, bytes);
+    Fd fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (!fd.ok() || !isRegularFile(fd.get()) || ::fstat(fd.get(), &st) != 0) return false;
+    std::string old(std::min<std::size_t>(bytes.size(), std::size_t(st.st_size)), '\0');
+    if (!old.empty() && ::pread(fd.get(), old.data(), old.size(), 0) != ssize_t(old.size())) return false;
+    std::size_t written = 0;
+    if (!writeAt(fd.get(), bytes, 0, written)) {
+        if (written > 0) {
+            std::size_t restored = 0;
+            writeAt(fd.get(), std::string_view(old).substr(0, std::min(written, old.size())), 0, restored);
+            if (::ftruncate(fd.get(), st.st_size) != 0) return false;
+            ::fsync(fd.get());
+        }
+        return false;
+    }
+    if (::fsync(fd.get()) != 0) return false;
+    if (std::size_t(st.st_size) > bytes.size() && (::ftruncate(fd.get(), off_t(bytes.size())) != 0 || ::fsync(fd.get()) != 0))
+        return false;
+    return fd.close();
 }
 
 }  // namespace
@@ -131,8 +179,12 @@ std::optional<std::vector<std::string>> readFile(const fs::path& dir, std::strin
     // not blocking: a pipe of that name must not stop the game
     Fd fd(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     std::string bytes;
-    if (!fd.ok() || !isRegularFile(fd.get()) || !readAll(fd.get(), bytes)) return std::nullopt;
-    return splitLines(bytes);
+    bool cut = false;
+    if (!fd.ok() || !isRegularFile(fd.get()) || !readHead(fd.get(), readLimit, bytes, cut)) return std::nullopt;
+    auto lines = splitLines(bytes);
+    // a line the limit cut through is not known whole
+    if (cut && !lines.empty() && bytes.back() != '\r' && bytes.back() != '\n') lines.pop_back();
+    return lines;
 }
 
 bool recordsWon(const std::vector<std::string>& list, int line) {

@@ -13,7 +13,12 @@ namespace shell::progress {
 // an end counts too. Every byte other than CR and LF belongs to a line.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// More than a progress file can sensibly hold: only this much of a file is
+// read, so a huge file neither stalls the game nor fills its memory.
+inline constexpr std::size_t readLimit = 64 * 1024;
+
 // The lines of the named file, or nothing when it can't be opened or read.
+// Of a file longer than readLimit the lines that end within it are read.
 std::optional<std::vector<std::string>> readFile(const std::filesystem::path& dir, std::string_view name);
 
 // One line per game, then lines that are always "0".
@@ -31,11 +36,13 @@ std::vector<std::string> progressList(const std::vector<bool>& won);
 std::string fileBytes(const std::vector<std::string>& list);
 
 // Saves the list under the name, replacing an existing file of that name in
-// any letter case. The new content replaces the old at once (written beside
-// it, then renamed over it), so an interrupted save leaves the old file or
-// the new one; where the folder takes no new files but the file itself is
-// writable, the file is overwritten in place. A file that is not writable is
-// left alone. Throws runtime::Error "Datei NAME kann nicht erstellt werden"
+// any letter case. The new content replaces the old at once (written to the
+// temporary file ".NAME.tmp" beside it, then renamed over it), so an
+// interrupted save leaves the old file or the new one, and at most that one
+// temporary file, which the next save takes over. Where no temporary file
+// can be written (a full disk, a folder that takes no new files) a writable
+// file is rewritten in place without ever being emptied first. A file that
+// is not writable is left alone. Throws runtime::Error "Datei NAME kann nicht erstellt werden"
 // when the file can't be saved.
 void writeFile(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& list);
 

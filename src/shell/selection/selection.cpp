@@ -85,7 +85,7 @@ void build(app::Context& ctx) {
 }
 
 void saveBeforeForcedEnd(app::Context& ctx) {
-    if (ctx.form1.panel("Panel4").hint.empty()) return;
+    if (!progressKept(ctx)) return;
     try {
         writeProgress(ctx);
     } catch (const std::exception&) {
