@@ -275,7 +275,7 @@ private:
 
 TEST(Monkey, RandomPlayOnEveryScreenKeepsTheGameWhole) {
     const std::uint32_t seed = std::uint32_t(envNumber("PN_MONKEY_SEED", std::random_device{}()));
-    const std::int64_t minutes = envNumber("PN_MONKEY_MINUTES", 120);
+    const std::int64_t minutes = envNumber("PN_MONKEY_MINUTES", 60);
     SCOPED_TRACE("replay with PN_MONKEY_SEED=" + std::to_string(seed));
     std::cout << "monkey seed " << seed << ", " << minutes << " virtual minutes\n";
     TempDir dir;

@@ -5,7 +5,9 @@
 # the choice and the welcome, a visit to every game, the door (road
 # "visit"), or a player with all five rewards through the end scene (road
 # "end"). Whatever is damaged, an error box that comes is answered, the
-# game must go on to its end by itself and end with status 0, and a picture
+# game must go on to its end and end with status 0 (where a reward picture
+# can't be loaded the rewards are not all on the shelf and the end scene
+# never comes: the door ends that run), and a picture
 # must give the error box at least once (a sound gives the alert instead,
 # which only the ear can tell). Files the roads never use are counted.
 # Usage: damaged_files.sh GAME_DIR [NAME ...]   (default: every file)
@@ -88,6 +90,12 @@ run_road() {
     click_at "$YES_X" "$YES_Y"
   fi
   pause 60
+  if alive && [[ $road == end ]]; then
+    click_at "$DOOR_X" "$DOOR_Y"
+    pause 2
+    click_at "$YES_X" "$YES_Y"
+    pause 10
+  fi
   if alive; then
     RESULT="still running at the end of the road"
     kill "$GAME_PID" 2>/dev/null || true

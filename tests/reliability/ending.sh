@@ -18,7 +18,7 @@ run_case() {
   local what=$1 wait=$2 limit=$3 status=$4
   fresh_play_dir "$GAME_DIR"
   start_own_screen
-  start_to_selection
+  start_to_selection || fail "the game did not start"
   click_at "$FIGURE_X" "$FIGURE_Y"
   sleep "$wait"
   case $what in

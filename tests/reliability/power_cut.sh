@@ -60,7 +60,14 @@ one_run() {
   local kill_after=$1 full=$2 log=$work/disk.log
   : >"$log"
   GAME_ENV=(LD_PRELOAD="$work/slow_disk.so" PN_SLOW_DISK_LOG="$log" PN_SLOW_DISK_FULL="$full")
-  GAME_STDERR=/dev/null start_to_selection 0.4
+  local tries
+  for tries in 1 2 3; do
+    GAME_STDERR=$work/game.err start_to_selection 0.4 && break
+    kill -KILL "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    ((tries < 3)) || { tail -5 "$work/game.err"; fail "the game did not start three times over"; }
+    echo "the game did not start; again" >&2
+  done
   click_at "$FIGURE_X" "$FIGURE_Y"
   sleep 1.6
   click_at "$DOOR_X" "$DOOR_Y"

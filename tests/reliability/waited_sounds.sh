@@ -27,7 +27,7 @@ box_gone_within() {
 # still stands, with no question asked.
 fresh_play_dir "$GAME_DIR"
 start_own_screen
-start_to_selection
+start_to_selection || fail "the game did not start"
 click_at "$FIGURE_X" "$FIGURE_Y"
 sleep 2.4
 click_at "$DOOR_X" "$DOOR_Y"
@@ -43,7 +43,7 @@ rm -rf "$PLAY_DIR"
 # follows behind it: Return answers the box in the middle of the welcome.
 fresh_play_dir "$GAME_DIR" hase.bmp
 start_own_screen
-start_to_selection
+start_to_selection || fail "the game did not start"
 click_at "$FIGURE_X" "$FIGURE_Y"
 [[ -n "$(wait_for_window other 30)" ]] || fail "no error box for the missing hase.bmp"
 sleep 2.5
@@ -59,7 +59,7 @@ rm -rf "$PLAY_DIR"
 # keys again.
 fresh_play_dir "$GAME_DIR" hase.bmp
 start_own_screen
-start_to_selection
+start_to_selection || fail "the game did not start"
 click_at "$FIGURE_X" "$FIGURE_Y"
 box=$(wait_for_window other 30)
 [[ -n "$box" ]] || fail "no error box for the missing hase.bmp"

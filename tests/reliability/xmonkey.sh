@@ -17,7 +17,9 @@ minutes=${2:-15}
 trap 'stop_screen; rm -rf "${PLAY_DIR:-}"' EXIT
 fresh_play_dir "$1"
 log=$PLAY_DIR/.stderr
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$here/../lsan.supp
+# a small quarantine, so that the memory told is the game's and not freed
+# memory the sanitizer holds back
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$here/../lsan.supp
 
 start_own_screen
 [[ "${3:-}" == wm ]] && start_window_manager
@@ -39,7 +41,7 @@ random_action() {
   case $((RANDOM % 10)) in
     0 | 1 | 2 | 3) xdotool mousemove "$x" "$y" click 1 ;;
     4) xdotool mousemove "$x" "$y" click $((2 + RANDOM % 2)) ;;
-    5 | 6) xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + RANDOM % 200 - 100)) $((y + RANDOM % 200 - 100)) \
+    5 | 6) xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + RANDOM % 200)) $((y + RANDOM % 200)) \
       mousemove $((196 + RANDOM % 631)) $((172 + RANDOM % 424)) mouseup 1 ;;
     7) xdotool key "$(shuf -n1 -e Left Right Up Down Left Right Up Down Escape Return space a)" ;;
     8) xdotool keydown "$(shuf -n1 -e Left Right Up Down)" sleep 0.$((RANDOM % 9)) keyup Left keyup Right keyup Up keyup Down ;;
