@@ -274,7 +274,8 @@ private:
 }  // namespace
 
 TEST(Monkey, RandomPlayOnEveryScreenKeepsTheGameWhole) {
-    const std::uint32_t seed = std::uint32_t(envNumber("PN_MONKEY_SEED", std::random_device{}()));
+    // the test command plays the same hour every time; the long runs by script pick their own seeds
+    const std::uint32_t seed = std::uint32_t(envNumber("PN_MONKEY_SEED", 20261217));
     const std::int64_t minutes = envNumber("PN_MONKEY_MINUTES", 60);
     SCOPED_TRACE("replay with PN_MONKEY_SEED=" + std::to_string(seed));
     std::cout << "monkey seed " << seed << ", " << minutes << " virtual minutes\n";
