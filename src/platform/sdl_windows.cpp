@@ -221,14 +221,24 @@ bool SdlRunner::boxAnswered(const SDL_Event& ev) {
     return n == &box_ && boxView_.okButton.contains({ev.button.x, ev.button.y});
 }
 
+// With an error box up the window events are read at once, so that the box
+// can be answered; otherwise none are read until the sound has ended, and the
+// game stands still for the desktop too (it answers no ping meanwhile). An
+// end asked for by a signal cuts the wait short. What came meanwhile is read
+// afterwards: clicks and keys are dropped, a drag's release and window events kept.
 void SdlRunner::waitWhileSoundPlays(std::int64_t until) {
     const bool dragging = loop_.captured() != nullptr;
+    SDL_Event ev;
     for (;;) {
         const std::int64_t left = until - loop_.clock().now();
-        if (left <= 0 || mustEnd()) return;
-        SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, int(std::min<std::int64_t>(left, 500)))) handleWhileWaiting(ev, dragging);
+        if (left <= 0 || mustEnd()) break;
+        const int slice = int(std::min<std::int64_t>(left, 20));
+        if (!box_.sdl)
+            SDL_Delay(Uint32(slice));
+        else if (SDL_WaitEventTimeout(&ev, slice))
+            handleWhileWaiting(ev, dragging);
     }
+    while (!mustEnd() && SDL_PollEvent(&ev)) handleWhileWaiting(ev, dragging);
 }
 
 void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
