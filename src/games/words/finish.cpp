@@ -13,17 +13,17 @@ void takeLettersOff(app::Context& ctx) {
 }
 
 // The timer stops first: a reward picture that can't be loaded ends the
-// finish once, instead of every two seconds.
+// finish once, instead of every two seconds. The rewards are shown and the
+// child is back in the room before their pictures are loaded, so that a
+// picture that can't be loaded takes neither the win nor the way out.
 void Timer5Timer(app::Context& ctx) {
     ctx.form1.Timer5.setEnabled(false);
     ctx.sounds.playAsync(assets::sounds::osterhe);
     takeLettersOff(ctx);
     auto& eggReward = ctx.form1.get<ui::Picture>("Image28");
     auto& hareReward = ctx.form1.get<ui::Picture>("Image29");
-    ctx.loadPicture(eggReward, assets::pictures::ei);
     eggReward.show();
     hareReward.show();
-    ctx.loadPicture(hareReward, assets::pictures::hase2);
     harePicture(ctx).hide();
     eggPicture(ctx).hide();
     puzzle(ctx).hide();
@@ -31,6 +31,8 @@ void Timer5Timer(app::Context& ctx) {
     exitCircle(ctx).show();
     ctx.form1.window.require("Image26").hide();
     ctx.form1.window.require("Image27").hide();
+    ctx.loadPicture(eggReward, assets::pictures::ei);
+    ctx.loadPicture(hareReward, assets::pictures::hase2);
 }
 
 }  // namespace games::words

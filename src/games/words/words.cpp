@@ -25,24 +25,28 @@ void build(app::Context& ctx) {
 }
 
 // Yes to leaving: a fresh puzzle next time; the shelf's egg gets its
-// picture but is not shown. The letters stand at their homes already.
+// picture but is not shown. The letters stand at their homes already. The
+// picture is loaded last, so that one that can't be loaded still lets the
+// child back into the room.
 void leaveYes(app::Context& ctx) {
     takeLettersOff(ctx);
-    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), assets::pictures::ei);
     harePicture(ctx).hide();
     eggPicture(ctx).hide();
     app::room(ctx).show();
     puzzle(ctx).hide();
+    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), assets::pictures::ei);
 }
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image28").visible(); }
 
-// The egg and the hare stand on the shelf.
+// The egg and the hare stand on the shelf. The egg is shown before its
+// picture is loaded: it is the won state, which a picture that can't be
+// loaded must not take away.
 void showWon(app::Context& ctx) {
     auto& egg = ctx.form1.get<ui::Picture>("Image28");
     auto& hare = ctx.form1.get<ui::Picture>("Image29");
-    ctx.loadPicture(egg, assets::pictures::ei);
     egg.show();
+    ctx.loadPicture(egg, assets::pictures::ei);
     hare.show();
     ctx.loadPicture(hare, assets::pictures::hase2);
     ctx.form1.window.require("Image26").hide();
