@@ -28,7 +28,7 @@ box_gone_within() {
 fresh_play_dir "$GAME_DIR"
 start_own_screen
 start_to_selection || fail "the game did not start"
-click_at "$FIGURE_X" "$FIGURE_Y"
+choose_figure
 sleep 2.4
 click_at "$DOOR_X" "$DOOR_Y"
 sleep 7
@@ -44,7 +44,7 @@ rm -rf "$PLAY_DIR"
 fresh_play_dir "$GAME_DIR" hase.bmp
 start_own_screen
 start_to_selection || fail "the game did not start"
-click_at "$FIGURE_X" "$FIGURE_Y"
+choose_figure
 [[ -n "$(wait_for_window other 30)" ]] || fail "no error box for the missing hase.bmp"
 sleep 2.5
 box=$(window_of_width other)
@@ -60,7 +60,7 @@ rm -rf "$PLAY_DIR"
 fresh_play_dir "$GAME_DIR" hase.bmp
 start_own_screen
 start_to_selection || fail "the game did not start"
-click_at "$FIGURE_X" "$FIGURE_Y"
+choose_figure
 box=$(wait_for_window other 30)
 [[ -n "$box" ]] || fail "no error box for the missing hase.bmp"
 sleep 8
