@@ -19,7 +19,7 @@ run_case() {
   fresh_play_dir "$GAME_DIR"
   start_own_screen
   start_to_selection || fail "the game did not start"
-  click_at "$FIGURE_X" "$FIGURE_Y"
+  choose_figure
   sleep "$wait"
   case $what in
     sigterm) kill -TERM "$GAME_PID" ;;

@@ -57,6 +57,20 @@ start_to_selection() {
   sleep "${1:-2.5}"
 }
 
+# Clicks the leftmost figure until the room stands there: a click during the
+# intro's closing words, which a slow machine may still be saying, is dropped.
+choose_figure() {
+  local try t
+  for try in 1 2 3; do
+    click_at "$FIGURE_X" "$FIGURE_Y"
+    for t in $(seq 10); do
+      [[ "$(E2E_SHOTS="" pixel_at "$DOOR_X" "$DOOR_Y")" != "srgb(191,191,255)" ]] && return 0
+      sleep 0.2
+    done
+  done
+  fail "choosing the figure did not bring the room"
+}
+
 # Waits up to $1 tenths of a second for the game to end; sets GAME_STATUS
 # and ENDED_AFTER (tenths), or fails.
 expect_end_within() {

@@ -23,12 +23,23 @@ box_gone_within() {
   return 1
 }
 
+# Without "hase.bmp" choosing the figure shows the error box, and the
+# welcome follows behind it. Sets BOX.
+room_behind_an_error_box() {
+  fresh_play_dir "$GAME_DIR" hase.bmp
+  start_own_screen
+  start_to_selection || fail "the game did not start"
+  choose_figure
+  BOX=$(wait_for_window other 30)
+  [[ -n "$BOX" ]] || fail "no error box for the missing hase.bmp"
+}
+
 # A click on the door 1.4 s into the welcome: after the welcome the room
 # still stands, with no question asked.
 fresh_play_dir "$GAME_DIR"
 start_own_screen
 start_to_selection || fail "the game did not start"
-click_at "$FIGURE_X" "$FIGURE_Y"
+choose_figure
 sleep 2.4
 click_at "$DOOR_X" "$DOOR_Y"
 sleep 7
@@ -39,16 +50,10 @@ quit_by_door
 stop_screen
 rm -rf "$PLAY_DIR"
 
-# Without "hase.bmp" choosing the figure shows the error box and the welcome
-# follows behind it: Return answers the box in the middle of the welcome.
-fresh_play_dir "$GAME_DIR" hase.bmp
-start_own_screen
-start_to_selection || fail "the game did not start"
-click_at "$FIGURE_X" "$FIGURE_Y"
-[[ -n "$(wait_for_window other 30)" ]] || fail "no error box for the missing hase.bmp"
+# Return answers the box in the middle of the welcome.
+room_behind_an_error_box
 sleep 2.5
-box=$(window_of_width other)
-xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool windowfocus --sync "$BOX" 2>/dev/null || true
 xdotool key Return
 box_gone_within 10 || fail "the box did not close within a second of Return during the welcome"
 echo "the error box was answered during the welcome"
@@ -57,14 +62,9 @@ rm -rf "$PLAY_DIR"
 
 # The box's window destroyed by another client: the game goes on and takes
 # keys again.
-fresh_play_dir "$GAME_DIR" hase.bmp
-start_own_screen
-start_to_selection || fail "the game did not start"
-click_at "$FIGURE_X" "$FIGURE_Y"
-box=$(wait_for_window other 30)
-[[ -n "$box" ]] || fail "no error box for the missing hase.bmp"
+room_behind_an_error_box
 sleep 8
-xdotool windowclose "$box"
+xdotool windowclose "$BOX"
 box_gone_within 20 || fail "the destroyed box is still there"
 xdotool key Return Escape
 sleep 1

@@ -14,7 +14,7 @@ source "$here/../e2e/xsession.sh"
 source "$here/../e2e/play.sh"
 source "$here/session.sh"
 minutes=${2:-15}
-trap 'stop_screen; rm -rf "${PLAY_DIR:-}"' EXIT
+trap 'status=$?; ((status == 0)) || echo "xmonkey.sh ended with status $status" >&2; stop_screen; rm -rf "${PLAY_DIR:-}"' EXIT
 fresh_play_dir "$1"
 log=$PLAY_DIR/.stderr
 # a small quarantine, so that the memory told is the game's and not freed

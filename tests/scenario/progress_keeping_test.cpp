@@ -90,3 +90,30 @@ TEST(ProgressKeeping, AFileThatCouldNotBeReadIsNeverWrittenOver) {
     h->game().closeRequested();
     EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "m1.dat"));
 }
+
+// A picture that can't be loaded while a player's rewards are put back costs
+// that picture only: every recorded win stands on the shelf, and quitting
+// writes them all back.
+TEST(ProgressKeeping, APictureThatCanNotBeLoadedLosesNoRecordedWin) {
+    struct Case {
+        const char* missing;
+        const char* recorded;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"Lok2.bmp", "01101", "Datei Lok2.bmp kann nicht geöffnet werden."},
+        {"ei.bmp", "00001", "Datei ei.bmp kann nicht geöffnet werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        TempDir dir;
+        linkShippedFiles(dir, {c.missing});
+        dir.write("m1.dat", savedProgress(c.recorded));
+        auto h = chooseFigure(dir);
+        EXPECT_THAT(h->errorBoxes(), testing::ElementsAre(c.box));
+        h->closeErrorBox();
+        h->click("Image3");
+        h->click("Image9");
+        EXPECT_EQ(dir.read("m1.dat"), savedProgress(c.recorded));
+    }
+}

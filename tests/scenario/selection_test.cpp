@@ -277,14 +277,14 @@ TEST(Selection, ClosingBeforeAFigureIsChosenWritesNothing) {
 }
 
 // The room timer starts before any reward picture is loaded: a picture that
-// can't be loaded stops the restoring there, and the welcome still comes.
+// can't be loaded costs that picture only, and the welcome still comes.
 TEST(Selection, AMissingRewardPictureStillLeavesTheWelcomeToCome) {
     struct Case {
         const char* missing;
         std::string file;
     };
     const Case cases[] = {
-        {"Lok2.bmp", savedProgress("11111")},
+        {"Lok2.bmp", savedProgress("11110")},
         {"eier.bmp", savedProgress("10111")},
         {"hase.bmp", savedProgress("10000")},
     };

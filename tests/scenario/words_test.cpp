@@ -409,6 +409,8 @@ TEST_F(WordPuzzle, YesToTheExitResetsThePuzzleAndGivesTheShelfEggItsPictureUnsee
     expectFresh();
 }
 
+// The finish stops at the hare's picture, but only after the rewards stand on
+// the shelf and the room is back: the child is never kept in the puzzle.
 TEST(WordPuzzleMissingPicture, AMissingHase2GivesOneErrorBoxAndTheFinishIsNotRepeated) {
     TempDir dir;
     linkShippedFiles(dir, {"hase2.bmp"});
@@ -432,9 +434,31 @@ TEST(WordPuzzleMissingPicture, AMissingHase2GivesOneErrorBoxAndTheFinishIsNotRep
     h.advance(10000);
     EXPECT_EQ(h.errorBoxes().size(), 1u);
     EXPECT_FALSE(h.form1().Timer5.enabled());
-    // the finish stopped at the hare on the shelf, which stands there without a picture
+    // the hare stands on the shelf without a picture
     EXPECT_TRUE(h.element("Image28").visible());
     EXPECT_TRUE(h.element("Image29").visible());
     EXPECT_FALSE(h.get<ui::Picture>("Image29").hasPicture());
-    EXPECT_TRUE(h.element("Panel9").visible());
+    EXPECT_FALSE(h.element("Panel9").visible());
+    EXPECT_TRUE(h.element("Panel1").visible());
+    EXPECT_TRUE(h.element("Shape9").visible());
+}
+
+// Without "ei.bmp" the puzzle's yes can't give the shelf's egg its picture,
+// and still brings the child back to the room.
+TEST(WordPuzzleMissingPicture, WithoutEiTheYesStillLeadsBackToTheRoom) {
+    TempDir dir;
+    linkShippedFiles(dir, {"ei.bmp"});
+    dir.write("m1.dat", savedProgress("00000"));
+    Harness h(dir.path());
+    skipIntro(h);
+    h.click("Image17");
+    h.closeErrorBox();
+    h.advance(8000);
+    h.click("Image26");
+    h.mouseDown(h.centre("Shape9"));
+    h.mouseUp(h.centre("Shape9"));
+    h.click("Image9");
+    EXPECT_THAT(h.errorBoxes(), ElementsAre("Datei ei.bmp kann nicht geöffnet werden.", "Datei ei.bmp kann nicht geöffnet werden."));
+    EXPECT_FALSE(h.element("Panel9").visible());
+    EXPECT_TRUE(h.element("Panel1").visible());
 }

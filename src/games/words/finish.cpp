@@ -13,12 +13,15 @@ void takeLettersOff(app::Context& ctx) {
 }
 
 void putRewardsOnTheShelf(app::Context& ctx) {
-    auto& eggReward = ctx.form1.get<ui::Picture>("Image28");
-    auto& hareReward = ctx.form1.get<ui::Picture>("Image29");
-    ctx.loadPicture(eggReward, assets::pictures::ei);
-    eggReward.show();
-    hareReward.show();
-    ctx.loadPicture(hareReward, assets::pictures::hase2);
+    ctx.form1.get<ui::Picture>("Image28").show();
+    ctx.form1.get<ui::Picture>("Image29").show();
+}
+
+// Loaded only once the rewards stand and the child's way on is open: a
+// picture that can't be loaded then takes neither the win nor the way out.
+void loadRewardPictures(app::Context& ctx) {
+    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), assets::pictures::ei);
+    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image29"), assets::pictures::hase2);
 }
 
 // The timer stops first: a reward picture that can't be loaded ends the
@@ -35,6 +38,7 @@ void Timer5Timer(app::Context& ctx) {
     exitCircle(ctx).show();
     ctx.form1.window.require("Image26").hide();
     ctx.form1.window.require("Image27").hide();
+    loadRewardPictures(ctx);
 }
 
 }  // namespace games::words

@@ -14,6 +14,7 @@ ui::Point homeOf(const ui::Element& letter);
 void takeLettersOff(app::Context& ctx);
 // The egg and the hare on the shelf, with their pictures.
 void putRewardsOnTheShelf(app::Context& ctx);
+void loadRewardPictures(app::Context& ctx);
 
 void Image26Click(app::Context& ctx, ui::Element& sender);
 void Label9MouseDown(app::Context& ctx, const ui::MouseEvent& m);

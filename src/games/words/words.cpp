@@ -25,23 +25,28 @@ void build(app::Context& ctx) {
 }
 
 // Yes to leaving: a fresh puzzle next time; the shelf's egg gets its
-// picture but is not shown. The letters stand at their homes already.
+// picture but is not shown. The letters stand at their homes already. The
+// picture is loaded last, so that one that can't be loaded still lets the
+// child back into the room.
 void leaveYes(app::Context& ctx) {
     takeLettersOff(ctx);
-    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), assets::pictures::ei);
     harePicture(ctx).hide();
     eggPicture(ctx).hide();
     app::room(ctx).show();
     puzzle(ctx).hide();
+    ctx.loadPicture(ctx.form1.get<ui::Picture>("Image28"), assets::pictures::ei);
 }
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image28").visible(); }
 
-// The egg and the hare stand on the shelf.
+// The egg and the hare stand on the shelf. They are shown before their
+// pictures are loaded: the egg is the won state, which a picture that can't
+// be loaded must not take away.
 void showWon(app::Context& ctx) {
     putRewardsOnTheShelf(ctx);
     ctx.form1.window.require("Image26").hide();
     ctx.form1.window.require("Image27").hide();
+    loadRewardPictures(ctx);
 }
 
 // The hare and the egg that open the puzzle get their pictures only here.

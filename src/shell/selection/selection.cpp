@@ -46,14 +46,17 @@ void drawOverRoomFigure(ui::Picture& roomFigure, const ui::Picture& figure) {
 
 // The room as the player's file records each game. Games whose restoring
 // loads no picture come first, then the room timer starts, so that a
-// picture that can't be loaded still leaves the welcome to come.
+// picture that can't be loaded still leaves the welcome to come. Each game
+// is restored on its own: a picture that can't be loaded costs only its own
+// game's picture, never the other games' rewards, which quitting would
+// otherwise write as not won.
 void restoreGames(app::Context& ctx, bool beforeRoomTimer) {
     for (const games::Module* game : games::all()) {
         if (game->restoredBeforeRoomTimer != beforeRoomTimer) continue;
         if (progress::recordsWon(ctx.form1.Memo1, game->progressLine))
-            game->showWon(ctx);
+            ctx.loop.guard([&] { game->showWon(ctx); });
         else if (game->showNotWon)
-            game->showNotWon(ctx);
+            ctx.loop.guard([&] { game->showNotWon(ctx); });
     }
 }
 
