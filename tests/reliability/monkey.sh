@@ -10,6 +10,8 @@ minutes=${2:-600}
 seeds=${3:-20}
 first=${4:-$RANDOM$RANDOM}
 [[ -x "$binary" ]] || { echo "no $binary: build the tests first" >&2; exit 2; }
+# in a sanitizer build: the font and display libraries' lifelong caches are no leak
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
 status=0 total=0
 for ((n = 0; n < seeds; n++)); do
   seed=$((first + n))
