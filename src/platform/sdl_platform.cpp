@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "platform/first_frame.h"
 #include "platform/scale.h"
 #include "platform/screen_check.h"
 #include "platform/x11_watch.h"
@@ -34,6 +35,19 @@ ScreenFacts currentScreen() {
     return facts;
 }
 
+// The splash window as large as the screen, black, on the screen. It stands
+// there at once without a window manager; under one, on its own full screen.
+SDL_Window* showBlackSplash(ui::Point desktop) {
+    SDL_Window* w = SDL_CreateWindow("Pummelnest", 0, 0, desktop.x, desktop.y, SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!w) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(w);
+        tellFirstFrame();
+    }
+    return w;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
@@ -57,6 +71,7 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
+    splash_ = showBlackSplash(desktopSize());
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }

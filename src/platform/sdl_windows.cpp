@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/first_frame.h"
 #include "platform/scale.h"
 
 namespace platform {
@@ -91,11 +93,10 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
     : platform_(platform), loop_(loop), closeRequested_(std::move(closeRequested)), x11_([this] { closeRequested_(); }) {
     splash_.ui = &splash;
     game_.ui = &game;
-    // the splash window first: it is the main window and lies behind everything
-    // the splash is as large as the screen itself, even where the scale does not divide it
-    const ui::Point desktop = platform_.desktopSize();
-    splash_.sdl = SDL_CreateWindow("Pummelnest", 0, 0, desktop.x, desktop.y,
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
+    // the splash window came first and is already shown: it is the main window
+    // and lies behind everything
+    splash_.sdl = platform_.splashWindow();
+    splash_.shown = splash_.sdl != nullptr;
     const int scale = platform_.scale();
     game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game.width() * scale, game.height() * scale,
                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -128,12 +129,14 @@ SdlRunner::~SdlRunner() {
         if (n->sdl) SDL_DestroyWindow(n->sdl);
 }
 
+// Until the next timer is due, or for as long as no event comes when no timer
+// runs: an idle game is woken only by what it must answer.
 int SdlRunner::waitTimeout() const {
     for (const Native* n : {&splash_, &game_})
         if (n->ui->needsPaint() || n->ui->touched()) return 0;
     auto due = loop_.nextDue();
-    if (!due) return 500;
-    return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, 500));
+    if (!due) return -1;
+    return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, std::numeric_limits<int>::max()));
 }
 
 bool SdlRunner::mustEnd() const { return ending_ || platform_.endSignalled() || x11_.windowLost(); }
@@ -142,6 +145,7 @@ int SdlRunner::run() {
     while (!loop_.exitStatus()) {
         for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
         SDL_Event ev;
+        platform_.sdlAudio().closeIfSilent();
         if (SDL_WaitEventTimeout(&ev, waitTimeout())) {
             handle(ev);
             while (SDL_PollEvent(&ev)) handle(ev);
@@ -417,6 +421,7 @@ void SdlRunner::present(Native& n) {
                       static_cast<Uint8*>(target->pixels) + r.y * target->pitch + r.x * target->format->BytesPerPixel, target->pitch);
     SDL_UnlockSurface(target);
     SDL_UpdateWindowSurfaceRects(n.sdl, &r, 1);
+    tellFirstFrame();
 }
 
 }  // namespace platform

@@ -27,15 +27,22 @@ prepare_play_dir() {
 }
 
 # Starts the game in PLAY_DIR on a fresh screen ("wm" as $1 adds a window
-# manager), lets the intro's first tick draw its frame and load the pictures,
-# skips the rest of the intro, chooses the leftmost figure and waits for the
-# welcome to end. Sets ORIGIN_X, ORIGIN_Y (the game window's client origin)
-# and GAME_WINDOW.
+# manager; PLAY_SCREEN sets its size, 1024x768 by default), lets the intro's
+# first tick draw its frame and load the pictures, skips the rest of the
+# intro, chooses the leftmost figure and waits for the welcome to end. Sets
+# ORIGIN_X, ORIGIN_Y (the game window's client origin) and GAME_WINDOW.
 enter_room() {
-  start_screen 1024x768
+  reach_selection "$@"
+  choose_figure
+}
+
+# The first half of enter_room: the player selection stands, the intro's
+# closing words have been spoken.
+reach_selection() {
+  start_screen "${PLAY_SCREEN:-1024x768}"
   [[ "${1:-}" == wm ]] && start_window_manager
   start_game "$PLAY_DIR"
-  local splash game selection
+  local splash game
   splash=$(wait_for_window any 100)
   [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
   GAME_WINDOW=$splash
@@ -48,6 +55,11 @@ enter_room() {
   ORIGIN_X=$X ORIGIN_Y=$Y
   GAME_WINDOW=$game
   wait_idle  # the intro's closing words
+}
+
+# The second half: the leftmost figure chosen, the welcome heard.
+choose_figure() {
+  local selection
   selection=$(E2E_SHOTS="" pixel_at "$DOOR_X" "$DOOR_Y")
   click_at "$FIGURE_X" "$FIGURE_Y"
   wait_until 50 pixel_is_not "$DOOR_X" "$DOOR_Y" "$selection" || fail "no room after choosing a figure"
