@@ -11,6 +11,7 @@
 #include "platform/first_frame.h"
 #include "platform/scale.h"
 #include "platform/screen_check.h"
+#include "platform/x11_blit.h"
 #include "platform/x11_watch.h"
 #include "ui/element.h"
 
@@ -40,7 +41,10 @@ ScreenFacts currentScreen() {
 SDL_Window* showBlackSplash(ui::Point desktop) {
     SDL_Window* w = SDL_CreateWindow("Pummelnest", 0, 0, desktop.x, desktop.y, SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!w) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-    if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
+    if (X11Blit blit(w); blit.usable()) {
+        blit.fillBlack(desktop);
+        tellFirstFrame();
+    } else if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
         SDL_UpdateWindowSurface(w);
         tellFirstFrame();

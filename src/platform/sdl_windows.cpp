@@ -1,6 +1,7 @@
 #include "platform/sdl_windows.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -107,6 +108,8 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
         SDL_FreeSurface(s);
     }
     SDL_SetWindowModalFor(game_.sdl, splash_.sdl);
+    splash_.blit = std::make_unique<X11Blit>(splash_.sdl);
+    game_.blit = std::make_unique<X11Blit>(game_.sdl);
     x11_.watch(splash_.sdl);
     x11_.watch(game_.sdl);
     platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
@@ -125,8 +128,10 @@ SdlRunner::~SdlRunner() {
     splash_.ui->onVisibilityChanged = nullptr;
     game_.ui->onVisibilityChanged = nullptr;
     if (X11Watch::windowDestroyed()) return;
-    for (Native* n : {&box_, &game_, &splash_})
+    for (Native* n : {&box_, &game_, &splash_}) {
+        n->blit.reset();
         if (n->sdl) SDL_DestroyWindow(n->sdl);
+    }
 }
 
 // Until the next timer is due, or for as long as no event comes when no timer
@@ -146,7 +151,14 @@ int SdlRunner::run() {
         for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
         SDL_Event ev;
         platform_.sdlAudio().closeIfSilent();
-        if (SDL_WaitEventTimeout(&ev, waitTimeout())) {
+        const int timeout = waitTimeout();
+        // what the start and the last screens needed only for a while goes
+        // back to the system before a long rest
+        if (trimDue_ && (timeout < 0 || timeout >= 1000)) {
+            malloc_trim(0);
+            trimDue_ = false;
+        }
+        if (SDL_WaitEventTimeout(&ev, timeout)) {
             handle(ev);
             while (SDL_PollEvent(&ev)) handle(ev);
         }
@@ -264,6 +276,7 @@ void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
 
 void SdlRunner::handle(const SDL_Event& ev) {
     if (handleEnding(ev)) return;
+    if (ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_KEYUP) trimDue_ = true;
     switch (ev.type) {
         case SDL_WINDOWEVENT: {
             Native* n = nativeFor(ev.window.windowID);
@@ -368,6 +381,7 @@ void SdlRunner::syncWindows() {
 void SdlRunner::syncErrorBox() {
     const auto text = loop_.errorBoxes().current();
     if (text == boxText_) return;
+    box_.blit.reset();
     if (box_.sdl && !box_.gone) SDL_DestroyWindow(box_.sdl);
     box_ = {};
     boxText_ = text;
@@ -385,6 +399,7 @@ void SdlRunner::syncErrorBox() {
                                 box_.ui->height() * platform_.scale(),
                                 SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     SDL_SetWindowModalFor(box_.sdl, game_.shown ? game_.sdl : splash_.sdl);
+    box_.blit = std::make_unique<X11Blit>(box_.sdl);
     box_.shown = true;
     SDL_RaiseWindow(box_.sdl);
     SDL_SetWindowInputFocus(box_.sdl);
@@ -400,10 +415,17 @@ void SdlRunner::present(Native& n) {
     if (n.exposed) area = {0, 0, n.ui->width(), n.ui->height()};
     if (area.empty()) return;
     n.exposed = false;
-    SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
-    if (!target) return;
     const ui::Bitmap& src = n.ui->surface();
     const int scale = platform_.scale();
+    if (n.blit && n.blit->usable()) {
+        ui::Point size;
+        SDL_GetWindowSize(n.sdl, &size.x, &size.y);
+        area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(size.x, scale)), std::min(src.height(), coveringWindow(size.y, scale))});
+        if (!area.empty()) n.blit->put(src, area, scale, size);
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
+    if (!target) return;
     area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(target->w, scale)), std::min(src.height(), coveringWindow(target->h, scale))});
     if (area.empty()) return;
     const void* pixels = src.row(area.top) + area.left;

@@ -27,7 +27,8 @@ prepare_play_dir() {
 }
 
 # Starts the game in PLAY_DIR on a fresh screen ("wm" as $1 adds a window
-# manager; PLAY_SCREEN sets its size, 1024x768 by default), lets the intro's
+# manager; PLAY_SCREEN sets its size, 1024x768 by default, and PLAY_SCALE
+# the scale the game shows itself at there, 1 by default), lets the intro's
 # first tick draw its frame and load the pictures, skips the rest of the
 # intro, chooses the leftmost figure and waits for the welcome to end. Sets
 # ORIGIN_X, ORIGIN_Y (the game window's client origin) and GAME_WINDOW.
@@ -49,7 +50,7 @@ reach_selection() {
   wait_until 100 screen_drawn || fail "the intro's frame was not drawn"
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
-  game=$(wait_for_window 631 100)
+  game=$(wait_for_window $((631 * ${PLAY_SCALE:-1})) 100)
   [[ -n "$game" ]] || fail "the game window did not appear after Escape"
   eval "$(xdotool getwindowgeometry --shell "$game")"
   ORIGIN_X=$X ORIGIN_Y=$Y
@@ -79,7 +80,8 @@ pixel_is_not() { ! pixel_is "$@"; }
 
 # A left click at (x, y) in the game window.
 click_at() {
-  xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)) click 1
+  local s=${PLAY_SCALE:-1}
+  xdotool mousemove $((ORIGIN_X + s * $1 + s / 2)) $((ORIGIN_Y + s * $2 + s / 2)) click 1
 }
 
 # Drags with the left button from (x1, y1) to (x2, y2) in the game window,
@@ -101,7 +103,8 @@ pixel_at() {
   file=$(mktemp --suffix=.png)
   import -window root "$file"
   [[ -n "${E2E_SHOTS:-}" && -n "${3:-}" ]] && cp "$file" "$E2E_SHOTS/$3.png"
-  /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + $1)),$((ORIGIN_Y + $2))}]" info:
+  local s=${PLAY_SCALE:-1}
+  /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + s * $1)),$((ORIGIN_Y + s * $2))}]" info:
   rm -f "$file"
 }
 
