@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# CPU time the real binary uses while the player selection waits for a
-# click: Esc skips the intro, then 30 s are measured.
+# Processor time the real binary uses while nothing happens: at the player
+# selection (the intro skipped with Esc) and in the room (the leftmost figure
+# chosen, its welcome heard), SECONDS each (default 60). Counted in
+# nanoseconds over all the game's threads (/proc/PID/task/*/schedstat).
 # Usage: bench/idle_cpu.sh GAME_DIR [seconds]
 set -euo pipefail
-source "$(dirname "$0")/../tests/e2e/xsession.sh"
-game_dir=$(cd "$1" && pwd)
-seconds=${2:-30}
-trap stop_screen EXIT
-start_screen 1024x768
-start_game "$game_dir"
-sleep 2
-xdotool key Escape
-sleep 8  # the title sound and "mann.wav" end
-ticks() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "idle CPU: %.3f %% of a core over %d s\n", 100 * t / hz / s, s }'
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/e2e/xsession.sh"
+source "$here/../tests/e2e/play.sh"
+# the ping that tells when the game is back in its loop, as built beside the game
+export PN_X_PING=${PN_X_PING:-$(cd "$1/.." && pwd)/tests/x_ping}
+seconds=${2:-60}
+prepare_play_dir "$1"
+
+cpu_ns() { cat /proc/"$GAME_PID"/task/*/schedstat | awk '{ n += $1 } END { print n }'; }
+
+# Prints the share of one core the game used over the next $seconds s.
+idle_share() {
+  local before after
+  sleep 5  # the last sound ends and the screen settles
+  before=$(cpu_ns)
+  sleep "$seconds"
+  after=$(cpu_ns)
+  awk -v ns=$((after - before)) -v s="$seconds" -v where="$1" \
+    'BEGIN { printf "idle CPU %s: %.3f %% of a core over %d s (%.1f ms)\n", where, 100 * ns / 1e9 / s, s, ns / 1e6 }'
+}
+
+reach_selection
+idle_share "at the player selection"
+choose_figure
+idle_share "in the room"

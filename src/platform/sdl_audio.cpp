@@ -20,30 +20,61 @@ std::int64_t decodedLength(const Mix_Chunk& chunk) {
     return (std::int64_t(chunk.alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
 }
 
+// On the audio thread: only wakes the loop.
+void onChannelFinished(int) {
+    SDL_Event e{};
+    e.type = SdlAudio::finishedEvent();
+    SDL_PushEvent(&e);
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio() {
+std::uint32_t SdlAudio::finishedEvent() {
+    static const std::uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+SdlAudio::SdlAudio() { finishedEvent(); }
+
+SdlAudio::~SdlAudio() {
+    closeDevice();
+}
+
+bool SdlAudio::openDevice() {
+    if (open_ || unusable_) return open_;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openMixer()) {
         open_ = true;
     } else {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openMixer();
+        unusable_ = !open_;
     }
-    if (open_) Mix_AllocateChannels(1);
+    if (open_) {
+        Mix_AllocateChannels(1);
+        Mix_ChannelFinished(onChannelFinished);
+    }
+    return open_;
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::closeDevice() {
     if (open_) {
         Mix_HaltChannel(0);
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
     }
     if (current_) Mix_FreeChunk(current_);
+    current_ = nullptr;
+}
+
+void SdlAudio::closeIfSilent() {
+    if (open_ && !Mix_Playing(0)) closeDevice();
 }
 
 std::int64_t SdlAudio::play(const sound::Playback& p) {
     // without a device the sound is still timed as the file says
-    if (!open_) return p.durationMs;
+    if (!openDevice()) return p.durationMs;
     Mix_HaltChannel(0);
     if (current_) Mix_FreeChunk(current_);
     current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(p.wav.data(), int(p.wav.size())), 1);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "platform/first_frame.h"
 #include "platform/scale.h"
 #include "platform/screen_check.h"
+#include "platform/x11_blit.h"
 #include "platform/x11_watch.h"
 #include "ui/element.h"
 
@@ -32,6 +34,22 @@ ScreenFacts currentScreen() {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) facts.size = ui::Point{mode.w, mode.h};
     return facts;
+}
+
+// The splash window as large as the screen, black, on the screen. It stands
+// there at once without a window manager; under one, on its own full screen.
+SDL_Window* showBlackSplash(ui::Point desktop) {
+    SDL_Window* w = SDL_CreateWindow("Pummelnest", 0, 0, desktop.x, desktop.y, SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!w) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    if (X11Blit blit(w); blit.usable()) {
+        blit.fillBlack(desktop);
+        tellFirstFrame();
+    } else if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(w);
+        tellFirstFrame();
+    }
+    return w;
 }
 
 }  // namespace
@@ -57,6 +75,7 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
+    splash_ = showBlackSplash(desktopSize());
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }

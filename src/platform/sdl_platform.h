@@ -11,12 +11,15 @@
 #include "runtime/clock.h"
 
 struct SDL_Cursor;
+struct SDL_Window;
 
 namespace platform {
 
 // The real machine: SDL2 video and audio, fontconfig fonts, the real clock.
 // Every window is shown `scale()` times larger than the game draws it; the
-// game sees a screen that much smaller.
+// game sees a screen that much smaller. The splash window is made and shown
+// black as soon as the screen is known to fit, before the sound and the fonts
+// are opened: that is all its first frame needs.
 class SdlPlatform : public app::Platform {
 public:
     // Without a forced scale, the largest that fits the game window on the screen.
@@ -26,6 +29,7 @@ public:
     runtime::Clock& clock() override { return clock_; }
     runtime::RealClock& realClock() { return clock_; }
     sound::AudioOut& audio() override { return *audio_; }
+    SdlAudio& sdlAudio() { return *audio_; }
     ui::Fonts& fonts() override { return *fonts_; }
     // The screen as the game sees it, at the scale.
     ui::Point screenSize() override;
@@ -36,12 +40,15 @@ public:
     // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
     SDL_Cursor* cursor(int number);
     int scale() const { return scale_; }
+    // The splash window, already on the screen; the runner takes it over.
+    SDL_Window* splashWindow() const { return splash_; }
     // Whether SIGTERM, SIGINT or SIGHUP asked the program to end.
     bool endSignalled() const { return signals_.endRequested(); }
 
 private:
     SignalWatch signals_;  // first, before SDL starts a thread
     runtime::RealClock clock_;
+    SDL_Window* splash_ = nullptr;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
     std::map<int, SDL_Cursor*> cursors_;

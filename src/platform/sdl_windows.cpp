@@ -1,14 +1,17 @@
 #include "platform/sdl_windows.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/first_frame.h"
 #include "platform/scale.h"
 
 namespace platform {
@@ -91,11 +94,10 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
     : platform_(platform), loop_(loop), closeRequested_(std::move(closeRequested)), x11_([this] { closeRequested_(); }) {
     splash_.ui = &splash;
     game_.ui = &game;
-    // the splash window first: it is the main window and lies behind everything
-    // the splash is as large as the screen itself, even where the scale does not divide it
-    const ui::Point desktop = platform_.desktopSize();
-    splash_.sdl = SDL_CreateWindow("Pummelnest", 0, 0, desktop.x, desktop.y,
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
+    // the splash window came first and is already shown: it is the main window
+    // and lies behind everything
+    splash_.sdl = platform_.splashWindow();
+    splash_.shown = splash_.sdl != nullptr;
     const int scale = platform_.scale();
     game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game.width() * scale, game.height() * scale,
                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -106,6 +108,8 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
         SDL_FreeSurface(s);
     }
     SDL_SetWindowModalFor(game_.sdl, splash_.sdl);
+    splash_.blit = std::make_unique<X11Blit>(splash_.sdl);
+    game_.blit = std::make_unique<X11Blit>(game_.sdl);
     x11_.watch(splash_.sdl);
     x11_.watch(game_.sdl);
     platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
@@ -124,16 +128,20 @@ SdlRunner::~SdlRunner() {
     splash_.ui->onVisibilityChanged = nullptr;
     game_.ui->onVisibilityChanged = nullptr;
     if (X11Watch::windowDestroyed()) return;
-    for (Native* n : {&box_, &game_, &splash_})
+    for (Native* n : {&box_, &game_, &splash_}) {
+        n->blit.reset();
         if (n->sdl) SDL_DestroyWindow(n->sdl);
+    }
 }
 
+// Until the next timer is due, or for as long as no event comes when no timer
+// runs: an idle game is woken only by what it must answer.
 int SdlRunner::waitTimeout() const {
     for (const Native* n : {&splash_, &game_})
         if (n->ui->needsPaint() || n->ui->touched()) return 0;
     auto due = loop_.nextDue();
-    if (!due) return 500;
-    return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, 500));
+    if (!due) return -1;
+    return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, std::numeric_limits<int>::max()));
 }
 
 bool SdlRunner::mustEnd() const { return ending_ || platform_.endSignalled() || x11_.windowLost(); }
@@ -142,7 +150,15 @@ int SdlRunner::run() {
     while (!loop_.exitStatus()) {
         for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, waitTimeout())) {
+        platform_.sdlAudio().closeIfSilent();
+        const int timeout = waitTimeout();
+        // what the start and the last screens needed only for a while goes
+        // back to the system before a long rest
+        if (trimDue_ && (timeout < 0 || timeout >= 1000)) {
+            malloc_trim(0);
+            trimDue_ = false;
+        }
+        if (SDL_WaitEventTimeout(&ev, timeout)) {
             handle(ev);
             while (SDL_PollEvent(&ev)) handle(ev);
         }
@@ -260,6 +276,7 @@ void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
 
 void SdlRunner::handle(const SDL_Event& ev) {
     if (handleEnding(ev)) return;
+    if (ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_KEYUP) trimDue_ = true;
     switch (ev.type) {
         case SDL_WINDOWEVENT: {
             Native* n = nativeFor(ev.window.windowID);
@@ -364,6 +381,7 @@ void SdlRunner::syncWindows() {
 void SdlRunner::syncErrorBox() {
     const auto text = loop_.errorBoxes().current();
     if (text == boxText_) return;
+    box_.blit.reset();
     if (box_.sdl && !box_.gone) SDL_DestroyWindow(box_.sdl);
     box_ = {};
     boxText_ = text;
@@ -381,6 +399,7 @@ void SdlRunner::syncErrorBox() {
                                 box_.ui->height() * platform_.scale(),
                                 SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     SDL_SetWindowModalFor(box_.sdl, game_.shown ? game_.sdl : splash_.sdl);
+    box_.blit = std::make_unique<X11Blit>(box_.sdl);
     box_.shown = true;
     SDL_RaiseWindow(box_.sdl);
     SDL_SetWindowInputFocus(box_.sdl);
@@ -396,10 +415,17 @@ void SdlRunner::present(Native& n) {
     if (n.exposed) area = {0, 0, n.ui->width(), n.ui->height()};
     if (area.empty()) return;
     n.exposed = false;
-    SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
-    if (!target) return;
     const ui::Bitmap& src = n.ui->surface();
     const int scale = platform_.scale();
+    if (n.blit && n.blit->usable()) {
+        ui::Point size;
+        SDL_GetWindowSize(n.sdl, &size.x, &size.y);
+        area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(size.x, scale)), std::min(src.height(), coveringWindow(size.y, scale))});
+        if (!area.empty()) n.blit->put(src, area, scale, size);
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
+    if (!target) return;
     area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(target->w, scale)), std::min(src.height(), coveringWindow(target->h, scale))});
     if (area.empty()) return;
     const void* pixels = src.row(area.top) + area.left;
@@ -417,6 +443,7 @@ void SdlRunner::present(Native& n) {
                       static_cast<Uint8*>(target->pixels) + r.y * target->pitch + r.x * target->format->BytesPerPixel, target->pitch);
     SDL_UnlockSurface(target);
     SDL_UpdateWindowSurfaceRects(n.sdl, &r, 1);
+    tellFirstFrame();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/error_box_view.h"
 #include "platform/sdl_platform.h"
+#include "platform/x11_blit.h"
 #include "platform/x11_watch.h"
 #include "runtime/event_loop.h"
 #include "ui/bitmap.h"
@@ -48,6 +49,7 @@ private:
         bool shown = false;
         bool exposed = true;
         bool gone = false;  // destroyed by another client
+        std::unique_ptr<X11Blit> blit;
     };
 
     void handle(const SDL_Event& ev);
@@ -73,9 +75,10 @@ private:
     Native splash_, game_, box_;
     ErrorBoxView boxView_;
     std::optional<std::string> boxText_;
-    std::vector<ui::Pixel> scaled_;
+    std::vector<ui::Pixel> scaled_;  // where the frames go through SDL's window surface
     X11Watch x11_;
     bool ending_ = false;
+    bool trimDue_ = true;  // input came since the heap was last trimmed
     std::vector<SDL_Event> afterWait_;  // window events and a drag's release, handled once the sound has ended
 };
 

@@ -27,27 +27,40 @@ prepare_play_dir() {
 }
 
 # Starts the game in PLAY_DIR on a fresh screen ("wm" as $1 adds a window
-# manager), lets the intro's first tick draw its frame and load the pictures,
-# skips the rest of the intro, chooses the leftmost figure and waits for the
-# welcome to end. Sets ORIGIN_X, ORIGIN_Y (the game window's client origin)
-# and GAME_WINDOW.
+# manager; PLAY_SCREEN sets its size, 1024x768 by default, and PLAY_SCALE
+# the scale the game shows itself at there, 1 by default), lets the intro's
+# first tick draw its frame and load the pictures, skips the rest of the
+# intro, chooses the leftmost figure and waits for the welcome to end. Sets
+# ORIGIN_X, ORIGIN_Y (the game window's client origin) and GAME_WINDOW.
 enter_room() {
-  start_screen 1024x768
+  reach_selection "$@"
+  choose_figure
+}
+
+# The first half of enter_room: the player selection stands, the intro's
+# closing words have been spoken.
+reach_selection() {
+  start_screen "${PLAY_SCREEN:-1024x768}"
   [[ "${1:-}" == wm ]] && start_window_manager
   start_game "$PLAY_DIR"
-  local splash game selection
+  local splash game
   splash=$(wait_for_window any 100)
   [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
   GAME_WINDOW=$splash
   wait_until 100 screen_drawn || fail "the intro's frame was not drawn"
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
-  game=$(wait_for_window 631 100)
+  game=$(wait_for_window $((631 * ${PLAY_SCALE:-1})) 100)
   [[ -n "$game" ]] || fail "the game window did not appear after Escape"
   eval "$(xdotool getwindowgeometry --shell "$game")"
   ORIGIN_X=$X ORIGIN_Y=$Y
   GAME_WINDOW=$game
   wait_idle  # the intro's closing words
+}
+
+# The second half: the leftmost figure chosen, the welcome heard.
+choose_figure() {
+  local selection
   selection=$(E2E_SHOTS="" pixel_at "$DOOR_X" "$DOOR_Y")
   click_at "$FIGURE_X" "$FIGURE_Y"
   wait_until 50 pixel_is_not "$DOOR_X" "$DOOR_Y" "$selection" || fail "no room after choosing a figure"
@@ -67,7 +80,8 @@ pixel_is_not() { ! pixel_is "$@"; }
 
 # A left click at (x, y) in the game window.
 click_at() {
-  xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)) click 1
+  local s=${PLAY_SCALE:-1}
+  xdotool mousemove $((ORIGIN_X + s * $1 + s / 2)) $((ORIGIN_Y + s * $2 + s / 2)) click 1
 }
 
 # Drags with the left button from (x1, y1) to (x2, y2) in the game window,
@@ -89,7 +103,8 @@ pixel_at() {
   file=$(mktemp --suffix=.png)
   import -window root "$file"
   [[ -n "${E2E_SHOTS:-}" && -n "${3:-}" ]] && cp "$file" "$E2E_SHOTS/$3.png"
-  /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + $1)),$((ORIGIN_Y + $2))}]" info:
+  local s=${PLAY_SCALE:-1}
+  /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + s * $1)),$((ORIGIN_Y + s * $2))}]" info:
   rm -f "$file"
 }
 

@@ -1,0 +1,91 @@
+#include "platform/x11_blit.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include "platform/scale.h"
+
+namespace platform {
+
+namespace {
+
+// Rows of the game's pixels scaled and sent at a time.
+constexpr int bandRows = 32;
+
+XImage* imageOver(Display* d, Visual* v, const ui::Pixel* pixels, int width, int height) {
+    return XCreateImage(d, v, 24, ZPixmap, 0, reinterpret_cast<char*>(const_cast<ui::Pixel*>(pixels)), unsigned(width), unsigned(height), 32,
+                        width * 4);
+}
+
+void release(XImage* image) {
+    image->data = nullptr;  // the pixels stay the bitmap's
+    XDestroyImage(image);
+}
+
+}  // namespace
+
+X11Blit::X11Blit(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* d = info.info.x11.display;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, info.info.x11.window, &a) || a.depth != 24 || a.visual->red_mask != 0xFF0000 ||
+        a.visual->green_mask != 0xFF00 || a.visual->blue_mask != 0xFF)
+        return;
+    ui::Pixel probe = 0;
+    XImage* image = imageOver(d, a.visual, &probe, 1, 1);
+    const bool fits = image && image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    if (image) release(image);
+    if (!fits) return;
+    display_ = d;
+    window_ = info.info.x11.window;
+    visual_ = a.visual;
+    gc_ = XCreateGC(d, window_, 0, nullptr);
+}
+
+X11Blit::~X11Blit() {
+    if (gc_) XFreeGC(static_cast<Display*>(display_), static_cast<GC>(gc_));
+}
+
+void X11Blit::put(const ui::Bitmap& src, ui::Rect area, int scale, ui::Point size) {
+    auto* d = static_cast<Display*>(display_);
+    auto* gc = static_cast<GC>(gc_);
+    auto* v = static_cast<Visual*>(visual_);
+    // the last row and column may show only part of their blocks
+    const int width = std::min(area.width * scale, size.x - area.left * scale);
+    if (width <= 0) return;
+    if (scale == 1) {
+        const int height = std::min(area.height, size.y - area.top);
+        if (height <= 0) return;
+        XImage* image = imageOver(d, v, src.row(0), src.width(), src.height());
+        if (!image) return;
+        XPutImage(d, window_, gc, image, area.left, area.top, area.left, area.top, unsigned(width), unsigned(height));
+        release(image);
+    } else {
+        for (int top = area.top; top < area.bottom(); top += bandRows) {
+            const ui::Rect band{area.left, top, area.width, std::min(bandRows, area.bottom() - top)};
+            const int height = std::min(band.height * scale, size.y - top * scale);
+            if (height <= 0) break;
+            scaleUp(src, band, scale, band_);
+            XImage* image = imageOver(d, v, band_.data(), band.width * scale, band.height * scale);
+            if (!image) return;
+            XPutImage(d, window_, gc, image, 0, 0, band.left * scale, top * scale, unsigned(width), unsigned(height));
+            release(image);
+        }
+    }
+    XFlush(d);
+}
+
+void X11Blit::fillBlack(ui::Point size) {
+    auto* d = static_cast<Display*>(display_);
+    auto* gc = static_cast<GC>(gc_);
+    XSetForeground(d, gc, 0);
+    XFillRectangle(d, window_, gc, 0, 0, unsigned(size.x), unsigned(size.y));
+    XSync(d, False);
+}
+
+}  // namespace platform
