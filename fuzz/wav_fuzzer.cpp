@@ -30,7 +30,6 @@ struct Setup {
         std::filesystem::create_directories(dir);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         audio = std::make_unique<platform::SdlAudio>();
-        if (!audio->open()) __builtin_trap();
         sounds = std::make_unique<sound::SoundService>(*audio, clock, dir);
         alertMs = sound::parseWav(sound::alertWav())->durationMs;
     }
@@ -45,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(setup.dir / "ver.wav", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     const std::int64_t before = setup.clock.now();
     setup.sounds->playSync("ver.wav");
+    // the device opens with the first sound and stays open here, where no
+    // loop closes it: without it the mixer would decode nothing
+    if (!setup.audio->open()) __builtin_trap();
     const std::int64_t waited = setup.clock.now() - before;
     // the device plays whole buffers, so allow a few milliseconds of rounding
     const std::int64_t bound = std::max(setup.alertMs, std::int64_t(size) * 1000 / lowestRate) + 5;
