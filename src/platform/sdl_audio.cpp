@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sound_times.h"
 #include "sound/wav.h"
 
 namespace platform {
 
 namespace {
 
-bool openMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0; }
+// 256 frames are 11.6 ms: a click is heard that soon, and the mixer's
+// thread still has ample time to fill each chunk.
+bool openMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 256) == 0; }
 
 // How long a decoded chunk plays at the device's rate, rounded up to the millisecond.
 std::int64_t decodedLength(const Mix_Chunk& chunk) {
@@ -44,6 +47,7 @@ SdlAudio::~SdlAudio() {
 std::int64_t SdlAudio::play(const sound::Playback& p) {
     // without a device the sound is still timed as the file says
     if (!open_) return p.durationMs;
+    sound_times::halting();
     Mix_HaltChannel(0);
     if (current_) Mix_FreeChunk(current_);
     current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(p.wav.data(), int(p.wav.size())), 1);
@@ -54,7 +58,10 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
     }
     if (!current_) return 0;
     Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
+    sound_times::started(p.name, *current_, p.mode == sound::Mode::Sync);
     return decodedLength(*current_);
 }
+
+bool SdlAudio::playing() const { return open_ && Mix_Playing(0) != 0; }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     std::int64_t play(const sound::Playback& p) override;
+    bool playing() const override;
     bool open() const { return open_; }
 
 private:

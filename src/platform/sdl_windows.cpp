@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scale.h"
+#include "platform/sound_times.h"
 
 namespace platform {
 
@@ -289,6 +290,7 @@ void SdlRunner::handle(const SDL_Event& ev) {
 }
 
 void SdlRunner::handleMouse(const SDL_Event& ev) {
+    if (ev.type == SDL_MOUSEBUTTONUP) sound_times::click(ev.button.timestamp);
     const unsigned id = ev.type == SDL_MOUSEMOTION ? ev.motion.windowID : ev.button.windowID;
     Native* n = nativeFor(id);
     if (!n) return;
