@@ -6,7 +6,8 @@
 # moments (PUMMELNEST_SOUND_TIMES, in SDL's milliseconds). The room's beetle
 # opens the maze (kafer.wav), its exit asks (regal2.wav), yes goes back; the
 # welcome's three waited-for sounds show whether one cut off the end of the
-# one before. Prints every click's times and the medians.
+# one before, in the game's account and in the recording, where each must be
+# found whole. Prints every click's times and the medians.
 # Usage: bench/answer_time.sh BUILD_DIR [rounds]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -44,10 +45,11 @@ kill -TERM "$GAME_PID"
 wait "$GAME_PID" || true
 
 echo "recorded: $(($(stat -c %s "$out/recording.raw") / 4)) frames at the mixer's rate"
+(cd "$build/game" && "$build/bench/bench_recording_check" "$out/recording.raw" sp.wav gut.wav auf.wav) || true
 awk '
   $1 != "sound-times" { next }
   $2 == "click" { click = $3 }
-  $2 == "play" && $5 == "waited" { waited[$4] = 1 }
+  $2 == "play" && $6 == "waited" { waited[$4] = 1 }
   $2 == "play" { asked = $3; name = $4 }
   $2 == "play" && asked - click > 200 { click = "" }  # not the click'"'"'s own sound
   $2 == "mixed" && click != "" { mixed[n] = $3 - click }
