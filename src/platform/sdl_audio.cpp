@@ -11,8 +11,13 @@ namespace platform {
 namespace {
 
 // 256 frames are 11.6 ms: a click is heard that soon, and the mixer's
-// thread still has ample time to fill each chunk.
-bool openMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 256) == 0; }
+// thread still has ample time to fill each chunk. Where nothing can be heard
+// the thread wakes a quarter as often.
+bool openMixer() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const int frames = driver && SDL_strcmp(driver, "dummy") == 0 ? 1024 : 256;
+    return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, frames) == 0;
+}
 
 // How long a decoded chunk plays at the device's rate, rounded up to the millisecond.
 std::int64_t decodedLength(const Mix_Chunk& chunk) {
@@ -57,8 +62,8 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
         current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), int(alert.size())), 1);
     }
     if (!current_) return 0;
+    sound_times::starting(p.name, *current_, p.mode == sound::Mode::Sync);
     Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
-    sound_times::started(p.name, *current_, p.mode == sound::Mode::Sync);
     return decodedLength(*current_);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,16 +11,18 @@ namespace platform::sound_times {
 
 namespace {
 
-// Written by the game's thread while the mixer's thread is locked out, read
-// by the mixer's thread.
+// The name and length are written by the game's thread only while neither of
+// the mixer's hooks is registered; the rest is shared with the mixer's thread.
 struct Current {
     std::string name;
     int bytes = 0;
-    int mixed = 0;
-    bool mixing = false;
-    bool heard = false;
+    std::atomic<int> mixed = 0;
+    std::atomic<bool> mixing = false;
+    std::atomic<bool> heard = false;
 };
 Current current;
+
+unsigned long long now() { return static_cast<unsigned long long>(SDL_GetTicks64()); }
 
 double bytesToMs(int bytes) {
     int rate = 0, channels = 0;
@@ -29,8 +32,7 @@ double bytesToMs(int bytes) {
 }
 
 void counted(int, void*, int len, void*) {
-    if (!current.mixing) std::fprintf(stderr, "sound-times mixed %llu %s\n", static_cast<unsigned long long>(SDL_GetTicks64()), current.name.c_str());
-    current.mixing = true;
+    if (!current.mixing.exchange(true)) std::fprintf(stderr, "sound-times mixed %llu %s\n", now(), current.name.c_str());
     current.mixed += len;
 }
 
@@ -40,7 +42,7 @@ void postMix(void*, Uint8* stream, int len) {
     for (int i = 0; i < len / 2; ++i)
         if (samples[i] != 0) {
             current.heard = true;
-            std::fprintf(stderr, "sound-times heard %llu %s\n", static_cast<unsigned long long>(SDL_GetTicks64()), current.name.c_str());
+            std::fprintf(stderr, "sound-times heard %llu %s\n", now(), current.name.c_str());
             return;
         }
 }
@@ -56,26 +58,23 @@ void click(std::uint32_t ticks) {
     if (enabled()) std::fprintf(stderr, "sound-times click %u\n", ticks);
 }
 
-void started(const std::string& name, const Mix_Chunk& chunk, bool waited) {
+void starting(const std::string& name, const Mix_Chunk& chunk, bool waited) {
     if (!enabled()) return;
-    SDL_LockAudio();
-    current = {name, int(chunk.alen), 0, false, false};
+    // halting the channel took its effect away; this takes the other hook
+    Mix_SetPostMix(nullptr, nullptr);
+    current.name = name;
+    current.bytes = int(chunk.alen);
+    current.mixed = 0;
+    current.mixing = false;
+    current.heard = false;
     Mix_RegisterEffect(0, counted, nullptr, nullptr);
     Mix_SetPostMix(postMix, nullptr);
-    SDL_UnlockAudio();
-    std::fprintf(stderr, "sound-times play %llu %s %.1f%s\n", static_cast<unsigned long long>(SDL_GetTicks64()), name.c_str(),
-                 bytesToMs(int(chunk.alen)), waited ? " waited" : "");
+    std::fprintf(stderr, "sound-times play %llu %s %.1f%s\n", now(), name.c_str(), bytesToMs(int(chunk.alen)), waited ? " waited" : "");
 }
 
 void halting() {
-    if (!enabled()) return;
-    SDL_LockAudio();
-    const bool playing = Mix_Playing(0) != 0;
-    const int left = current.bytes - current.mixed;
-    SDL_UnlockAudio();
-    if (playing && !current.name.empty())
-        std::fprintf(stderr, "sound-times cut %llu %s %.1f\n", static_cast<unsigned long long>(SDL_GetTicks64()), current.name.c_str(),
-                     bytesToMs(left));
+    if (!enabled() || current.name.empty() || !Mix_Playing(0)) return;
+    std::fprintf(stderr, "sound-times cut %llu %s %.1f\n", now(), current.name.c_str(), bytesToMs(current.bytes - current.mixed));
 }
 
 }  // namespace platform::sound_times

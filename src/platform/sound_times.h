@@ -15,9 +15,9 @@ namespace sound_times {
 
 bool enabled();
 void click(std::uint32_t ticks);
-// Call right after the chunk was started on channel 0; `waited` for a
-// sound the game waits for.
-void started(const std::string& name, const Mix_Chunk& chunk, bool waited);
+// Call right before the chunk is started on the halted channel 0; `waited`
+// for a sound the game waits for.
+void starting(const std::string& name, const Mix_Chunk& chunk, bool waited);
 // Call right before channel 0 is halted for the next sound.
 void halting();
 
