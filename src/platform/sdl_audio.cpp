@@ -63,10 +63,17 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
     }
     if (!current_) return 0;
     sound_times::starting(p.name, *current_, p.mode == sound::Mode::Sync);
+    begun_ = false;
+    Mix_RegisterEffect(0, noteBegun, nullptr, this);
     Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
+    // The mixer begins the sound with its next chunk: a sound waited for is
+    // waited for from then on, or the next sound would cut off its end. A
+    // device that has stopped is not waited for long.
+    if (p.mode == sound::Mode::Sync)
+        for (int ms = 0; ms < 100 && !begun_; ++ms) SDL_Delay(1);
     return decodedLength(*current_);
 }
 
-bool SdlAudio::playing() const { return open_ && Mix_Playing(0) != 0; }
+void SdlAudio::noteBegun(int, void*, int, void* self) { static_cast<SdlAudio*>(self)->begun_ = true; }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+
 #include "sound/audio_out.h"
 
 struct Mix_Chunk;
@@ -15,11 +17,13 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     std::int64_t play(const sound::Playback& p) override;
-    bool playing() const override;
     bool open() const { return open_; }
 
 private:
+    static void noteBegun(int channel, void* stream, int length, void* self);
+
     bool open_ = false;
+    std::atomic<bool> begun_ = false;  // the mixer's thread has begun the current sound
     Mix_Chunk* current_ = nullptr;
 };
 

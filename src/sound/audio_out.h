@@ -23,9 +23,6 @@ public:
     // Starts the sound and returns how long it plays as decoded: what a
     // synchronous request waits for.
     virtual std::int64_t play(const Playback& p) = 0;
-    // Whether the last sound started is still being played out: a device
-    // that started it late plays it that much longer than its length.
-    virtual bool playing() const { return false; }
 };
 
 }  // namespace sound

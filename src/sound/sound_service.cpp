@@ -23,9 +23,6 @@ std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path& 
 // Far more than any of the game's sounds: a larger file is not played.
 constexpr std::uintmax_t largestSoundFile = 16 * 1024 * 1024;
 
-constexpr std::int64_t lateEndStepMs = 2;
-constexpr std::int64_t lateEndLimitMs = 250;
-
 std::vector<std::uint8_t> readAll(const std::filesystem::path& p) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(p, ec);
@@ -55,12 +52,7 @@ void SoundService::play(std::string_view name, Mode mode) {
         p.durationMs = parseWav(p.wav)->durationMs;
     }
     const std::int64_t heard = out_.play(p);
-    if (mode != Mode::Sync) return;
-    clock_.sleep(heard);
-    // The device starts a sound at its next chunk, so the sound's end comes
-    // that much later; the next sound would cut it off. A device that stopped
-    // is not waited for longer than the limit.
-    for (std::int64_t late = 0; late < lateEndLimitMs && out_.playing(); late += lateEndStepMs) clock_.sleep(lateEndStepMs);
+    if (mode == Mode::Sync) clock_.sleep(heard);
 }
 
 }  // namespace sound

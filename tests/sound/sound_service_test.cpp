@@ -221,35 +221,3 @@ TEST_F(SoundTest, ASynchronousSoundWaitsForWhatTheDeviceDecoded) {
     sounds.playSync("ver.wav");
     EXPECT_EQ(clock.now(), 250);
 }
-
-// A device that starts a sound late plays it out that much later: the wait
-// lasts until it has ended, so that the next sound does not cut its end off,
-// but a device that never ends it holds the game only a little longer.
-TEST_F(SoundTest, AWaitedForSoundIsWaitedForUntilTheDeviceHasPlayedItOut) {
-    struct LateDevice : Recorder {
-        const runtime::Clock* clock = nullptr;
-        std::int64_t endsAt = 0;
-        std::int64_t play(const sound::Playback& p) override {
-            endsAt = clock->now() + lateness + p.durationMs;
-            return Recorder::play(p);
-        }
-        bool playing() const override { return clock->now() < endsAt; }
-        std::int64_t lateness = 0;
-    };
-    struct Case {
-        std::int64_t lateness;
-        std::int64_t waited;
-    };
-    for (const Case c : {Case{0, 1200}, Case{12, 1212}, Case{45, 1246}, Case{100000, 1450}}) {
-        LateDevice device;
-        device.clock = &clock;
-        device.lateness = c.lateness;
-        sound::SoundService late(device, clock, dir);
-        write("sp.wav", tone(1200));
-        const std::int64_t before = clock.now();
-        late.playSync("sp.wav");
-        EXPECT_EQ(clock.now() - before, c.waited) << "started " << c.lateness << " ms late";
-        late.playAsync("sp.wav");
-        EXPECT_EQ(clock.now() - before, c.waited) << "a sound not waited for";
-    }
-}
