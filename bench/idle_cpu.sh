@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Processor time the real binary uses while nothing happens: at the player
 # selection (the intro skipped with Esc) and in the room (the leftmost figure
-# chosen, its welcome heard), SECONDS each (default 60). Counted in
-# nanoseconds over all the game's threads (/proc/PID/task/*/schedstat).
+# chosen, its welcome heard), SECONDS each (default 60). Counted in clock
+# ticks over the whole process (/proc/PID/stat), which keeps the time of
+# threads that have ended, such as the audio device's after its rest.
 # Usage: bench/idle_cpu.sh GAME_DIR [seconds]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,8 @@ export PN_X_PING=${PN_X_PING:-$(cd "$1/.." && pwd)/tests/x_ping}
 seconds=${2:-60}
 prepare_play_dir "$1"
 
-cpu_ns() { cat /proc/"$GAME_PID"/task/*/schedstat | awk '{ n += $1 } END { print n }'; }
+hz=$(getconf CLK_TCK)
+cpu_ns() { awk -v hz="$hz" '{ printf "%d\n", ($14 + $15) * 1e9 / hz }' /proc/"$GAME_PID"/stat; }
 
 # Prints the share of one core the game used over the next $seconds s.
 idle_share() {
@@ -30,3 +32,4 @@ reach_selection
 idle_share "at the player selection"
 choose_figure
 idle_share "in the room"
+kill -TERM "$GAME_PID"; wait "$GAME_PID" || true

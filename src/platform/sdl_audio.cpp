@@ -3,13 +3,21 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sound_times.h"
 #include "sound/wav.h"
 
 namespace platform {
 
 namespace {
 
-bool openMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0; }
+// 256 frames are 11.6 ms: a click is heard that soon, and the mixer's
+// thread still has ample time to fill each chunk. Where nothing can be heard
+// the thread wakes a quarter as often.
+bool openMixer() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const int frames = driver && SDL_strcmp(driver, "dummy") == 0 ? 1024 : 256;
+    return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, frames) == 0;
+}
 
 // How long a decoded chunk plays at the device's rate, rounded up to the millisecond.
 std::int64_t decodedLength(const Mix_Chunk& chunk) {
@@ -36,9 +44,7 @@ std::uint32_t SdlAudio::finishedEvent() {
 
 SdlAudio::SdlAudio() { finishedEvent(); }
 
-SdlAudio::~SdlAudio() {
-    closeDevice();
-}
+SdlAudio::~SdlAudio() { closeDevice(); }
 
 bool SdlAudio::openDevice() {
     if (open_ || unusable_) return open_;
@@ -66,15 +72,28 @@ void SdlAudio::closeDevice() {
     }
     if (current_) Mix_FreeChunk(current_);
     current_ = nullptr;
+    silentSince_.reset();
 }
 
-void SdlAudio::closeIfSilent() {
-    if (open_ && !Mix_Playing(0)) closeDevice();
+std::optional<std::uint64_t> SdlAudio::rest(std::uint64_t nowMs) {
+    if (!open_) return std::nullopt;
+    if (Mix_Playing(0)) {
+        // the end of the sound pushes an event, which brings the loop back here
+        silentSince_.reset();
+        return std::nullopt;
+    }
+    if (!silentSince_) silentSince_ = nowMs;
+    const std::uint64_t silent = nowMs - *silentSince_;
+    if (silent < restMs) return restMs - silent;
+    closeDevice();
+    return std::nullopt;
 }
 
 std::int64_t SdlAudio::play(const sound::Playback& p) {
     // without a device the sound is still timed as the file says
     if (!openDevice()) return p.durationMs;
+    silentSince_.reset();
+    sound_times::halting();
     Mix_HaltChannel(0);
     if (current_) Mix_FreeChunk(current_);
     current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(p.wav.data(), int(p.wav.size())), 1);
@@ -84,8 +103,18 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
         current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), int(alert.size())), 1);
     }
     if (!current_) return 0;
+    sound_times::starting(p.name, *current_, p.mode == sound::Mode::Sync);
+    begun_ = false;
+    Mix_RegisterEffect(0, noteBegun, nullptr, this);
     Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
+    // The mixer begins the sound with its next chunk: a sound waited for is
+    // waited for from then on, or the next sound would cut off its end. A
+    // device that has stopped is not waited for long.
+    if (p.mode == sound::Mode::Sync)
+        for (int ms = 0; ms < 100 && !begun_; ++ms) SDL_Delay(1);
     return decodedLength(*current_);
 }
+
+void SdlAudio::noteBegun(int, void*, int, void* self) { static_cast<SdlAudio*>(self)->begun_ = true; }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "sound/audio_out.h"
 
@@ -10,28 +12,39 @@ namespace platform {
 // One channel of SDL_mixer. With no sound card it falls back to SDL's
 // dummy driver, so that everything else still runs on time.
 //
-// The device is opened by the first sound and closed again once the channel
-// has fallen silent (closeIfSilent), so that a quiet game keeps no audio
-// thread awake. The end of every sound pushes an event of type
-// `finishedEvent()`, which wakes the loop to close the device.
+// The device is opened by the first sound and stays open while sounds come
+// one after the other; once the channel has been silent for `restMs` it is
+// closed (rest), so that a quiet game keeps no audio thread awake. The end
+// of every sound pushes an event of type `finishedEvent()`, which wakes the
+// loop to start counting the silence.
 class SdlAudio : public sound::AudioOut {
 public:
+    // Long enough for a child's next click after a sound to find the device
+    // open; short against the minutes a game waits for its player.
+    static constexpr std::uint64_t restMs = 3000;
+
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     std::int64_t play(const sound::Playback& p) override;
-    void closeIfSilent();
+    // Closes the device once it has been silent for restMs at `nowMs`
+    // (SDL's clock); tells how many milliseconds remain until then, or
+    // nothing when there is nothing to wait for.
+    std::optional<std::uint64_t> rest(std::uint64_t nowMs);
     bool open() const { return open_; }
     static std::uint32_t finishedEvent();
 
 private:
     bool openDevice();
     void closeDevice();
+    static void noteBegun(int channel, void* stream, int length, void* self);
 
     bool open_ = false;
     bool unusable_ = false;  // not even the dummy driver opens
+    std::optional<std::uint64_t> silentSince_;
+    std::atomic<bool> begun_ = false;  // the mixer's thread has begun the current sound
     Mix_Chunk* current_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 
 #include "platform/first_frame.h"
 #include "platform/scale.h"
+#include "platform/sound_times.h"
 
 namespace platform {
 
@@ -150,8 +151,10 @@ int SdlRunner::run() {
     while (!loop_.exitStatus()) {
         for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
         SDL_Event ev;
-        platform_.sdlAudio().closeIfSilent();
-        const int timeout = waitTimeout();
+        int timeout = waitTimeout();
+        // the audio device is closed after its rest, which may come first
+        if (auto rest = platform_.sdlAudio().rest(SDL_GetTicks64()))
+            timeout = timeout < 0 ? int(*rest) : std::min(timeout, int(*rest));
         // what the start and the last screens needed only for a while goes
         // back to the system before a long rest
         if (trimDue_ && (timeout < 0 || timeout >= 1000)) {
@@ -306,6 +309,7 @@ void SdlRunner::handle(const SDL_Event& ev) {
 }
 
 void SdlRunner::handleMouse(const SDL_Event& ev) {
+    if (ev.type == SDL_MOUSEBUTTONUP) sound_times::click(ev.button.timestamp);
     const unsigned id = ev.type == SDL_MOUSEMOTION ? ev.motion.windowID : ev.button.windowID;
     Native* n = nativeFor(id);
     if (!n) return;

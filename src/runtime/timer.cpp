@@ -38,6 +38,13 @@ Timer* Scheduler::next() const {
     return best;
 }
 
-void Scheduler::ticking(Timer& t) { t.due_ = clock_.now() + t.interval_; }
+// A tick handled a little late keeps the timer's beat, so that late wake-ups
+// do not add up; after a block that swallowed a whole interval the next tick
+// counts from now, so the missed ones never come as a burst.
+void Scheduler::ticking(Timer& t) {
+    const std::int64_t now = clock_.now();
+    const std::int64_t onBeat = t.due_ + t.interval_;
+    t.due_ = onBeat > now ? onBeat : now + t.interval_;
+}
 
 }  // namespace runtime

@@ -44,7 +44,7 @@ public:
     Clock& clock() { return clock_; }
     // The enabled timer that is due first, or nullptr.
     Timer* next() const;
-    // Marks the timer's next due time from now; call just before its tick runs.
+    // Marks the timer's next due time; call just before its tick runs.
     void ticking(Timer& t);
 
 private:

@@ -1,8 +1,25 @@
 #include "ui/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ui {
+
+namespace {
+
+// A few pixels one by one, then each copy doubles what is filled: the
+// library's copy is much faster than a loop of single pixels.
+void fillPixels(Pixel* out, int count, Pixel p) {
+    int done = std::min(count, 16);
+    std::fill_n(out, done, p);
+    while (done < count) {
+        const int n = std::min(done, count - done);
+        std::memcpy(out + done, out, std::size_t(n) * sizeof(Pixel));
+        done += n;
+    }
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
@@ -13,7 +30,9 @@ void Bitmap::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 void Bitmap::fillRect(const Rect& r, Pixel p) {
     Rect c = intersect(r, {0, 0, width_, height_});
     if (c.empty()) return;
-    for (int y = c.top; y < c.bottom(); ++y) std::fill_n(row(y) + c.left, c.width, p);
+    const Pixel* first = row(c.top) + c.left;
+    fillPixels(row(c.top) + c.left, c.width, p);
+    for (int y = c.top + 1; y < c.bottom(); ++y) std::memcpy(row(y) + c.left, first, std::size_t(c.width) * sizeof(Pixel));
 }
 
 void copyRect(Bitmap& dst, const Edges& to, const Bitmap& src, const Edges& from) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace ui {
 
@@ -61,9 +62,16 @@ void Canvas::drawBitmap(const Bitmap& pic, int x, int y, const Pixel* key) {
         const Pixel* src = pic.row(ty - y - origin_.y);
         Pixel* dst = surface_.row(ty);
         const int shift = x + origin_.x;
-        for (int tx = target.left; tx < target.right(); ++tx) {
-            const Pixel p = src[tx - shift];
-            if (!key || p != *key) dst[tx] = p;
+        if (!key) {
+            std::memcpy(dst + target.left, src + target.left - shift, std::size_t(target.width) * sizeof(Pixel));
+            continue;
+        }
+        // runs of pixels between the key-coloured ones are copied whole
+        for (int tx = target.left; tx < target.right();) {
+            while (tx < target.right() && src[tx - shift] == *key) ++tx;
+            const int from = tx;
+            while (tx < target.right() && src[tx - shift] != *key) ++tx;
+            std::memcpy(dst + from, src + from - shift, std::size_t(tx - from) * sizeof(Pixel));
         }
     }
 }

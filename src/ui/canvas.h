@@ -15,6 +15,8 @@ public:
         : surface_(surface), origin_(origin), clip_(intersect(clip, {0, 0, surface.width(), surface.height()})), fonts_(fonts) {}
 
     Canvas child(const Rect& bounds) const;
+    // The same canvas with its clip narrowed to `clip` (surface coordinates).
+    Canvas clipped(const Rect& clip) const { return Canvas(surface_, origin_, intersect(clip_, clip), fonts_); }
     const Rect& clip() const { return clip_; }
     Point origin() const { return origin_; }
     Bitmap& surface() { return surface_; }

@@ -91,6 +91,9 @@ public:
     void invalidate() const;
 
     virtual void paint(Canvas& canvas) const = 0;
+    // Paints every pixel of its bounds whatever lies beneath, so that what
+    // it covers need not be painted first.
+    virtual bool opaque() const { return false; }
     // Called when the bounds changed size.
     virtual void resized() {}
 

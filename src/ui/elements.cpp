@@ -88,6 +88,14 @@ void Picture::paint(Canvas& canvas) const {
         canvas.drawBitmap(pic, 0, 0, keyPtr);
 }
 
+bool Picture::opaque() const {
+    if (!picture_ || picture_->empty() || flags_.transparent) return false;
+    if (flags_.stretch && !flags_.autoSize) return true;
+    const int w = picture_->width(), h = picture_->height();
+    const Point at = flags_.center ? Point{(width() - w) / 2, (height() - h) / 2} : Point{0, 0};
+    return at.x <= 0 && at.y <= 0 && at.x + w >= width() && at.y + h >= height();
+}
+
 void Shape::setBrush(Color c) {
     style_.brush = c;
     invalidate();
@@ -111,13 +119,15 @@ void Shape::paint(Canvas& canvas) const {
         return;
     }
     // A circle of the smaller side's diameter, centred; the outline lies inside it.
+    // Pixel centres and radii are halves, so the squared distances compare exactly.
     const int d = std::min(width(), height());
     const double r = d / 2.0, cx = (width() - d) / 2 + r, cy = (height() - d) / 2 + r;
+    const double inner = r - pen;
     for (int y = 0; y < height(); ++y)
         for (int x = 0; x < width(); ++x) {
-            const double dist = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            if (dist > r) continue;
-            if (pen && dist > r - pen)
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, squared = dx * dx + dy * dy;
+            if (squared > r * r) continue;
+            if (pen && (inner < 0 || squared > inner * inner))
                 canvas.pixel(x, y, style_.pen);
             else if (!style_.brushClear)
                 canvas.pixel(x, y, style_.brush);
@@ -134,16 +144,26 @@ void Label::setColor(Color c) {
     invalidate();
 }
 
-void Label::paint(Canvas& canvas) const {
-    if (!transparent) canvas.fillRect({0, 0, width(), height()}, background);
-    if (!canvas.fonts() || text_.empty()) return;
-    TextMask mask = canvas.fonts()->render(font_, text_);
+const Label::Ink& Label::ink(Fonts& fonts) const {
+    if (ink_ && ink_->fonts == &fonts && ink_->font == font_ && ink_->text == text_ && ink_->width == width()) return *ink_;
+    TextMask mask = fonts.render(font_, text_);
+    int left = 0;
     // The stand-in for a font the label was sized for can be wider: text
     // that would be cut at the right edge is centred by its ink instead,
     // and narrowed where the ink alone is still too wide.
-    if (inkColumns(mask).second <= width()) return canvas.text(mask, 0, 0, color_);
-    mask = fitInk(mask, width());
-    canvas.text(mask, (width() - mask.width) / 2, 0, color_);
+    if (inkColumns(mask).second > width()) {
+        mask = fitInk(mask, width());
+        left = (width() - mask.width) / 2;
+    }
+    ink_ = Ink{&fonts, font_, text_, width(), std::move(mask), left};
+    return *ink_;
+}
+
+void Label::paint(Canvas& canvas) const {
+    if (!transparent) canvas.fillRect({0, 0, width(), height()}, background);
+    if (!canvas.fonts() || text_.empty()) return;
+    const Ink& painted = ink(*canvas.fonts());
+    canvas.text(painted.mask, painted.left, 0, color_);
 }
 
 void Bevel::paint(Canvas& canvas) const {

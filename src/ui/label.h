@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "ui/color.h"
@@ -28,9 +29,22 @@ public:
     void paint(Canvas& canvas) const override;
 
 private:
+    // The text as it is painted, rendered once and kept while the fonts, the
+    // font, the text and the width stay as they were.
+    struct Ink {
+        const Fonts* fonts;
+        FontSpec font;
+        std::string text;
+        int width;
+        TextMask mask;
+        int left;
+    };
+    const Ink& ink(Fonts& fonts) const;
+
     std::string text_;
     FontSpec font_;
     Color color_;
+    mutable std::optional<Ink> ink_;
 };
 
 }  // namespace ui

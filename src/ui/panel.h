@@ -16,6 +16,7 @@ public:
     std::function<void(Element&)> onResize;
 
     void paint(Canvas& canvas) const override;
+    bool opaque() const override { return true; }
 
 private:
     Color color_;

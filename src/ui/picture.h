@@ -25,6 +25,7 @@ public:
     void changed() const { invalidate(); }
 
     void paint(Canvas& canvas) const override;
+    bool opaque() const override;
 
 private:
     PictureFlags flags_;

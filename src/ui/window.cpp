@@ -17,12 +17,43 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-void paintTree(const Element& e, Canvas& parentCanvas) {
-    if (!e.visible()) return;
-    Canvas canvas = parentCanvas.child(e.bounds());
-    if (canvas.clip().empty()) return;
-    e.paint(canvas);
-    for (const auto& child : e.children()) paintTree(*child, canvas);
+using Elements = std::vector<std::unique_ptr<Element>>;
+
+// What is left of `area` once `cover` is painted over it, where that is a
+// rectangle; otherwise all of `area`.
+Rect uncovered(Rect area, const Rect& cover) {
+    if (cover.empty() || intersect(area, cover).empty()) return area;
+    const bool acrossWidth = cover.left <= area.left && cover.right() >= area.right();
+    const bool acrossHeight = cover.top <= area.top && cover.bottom() >= area.bottom();
+    if (acrossWidth && acrossHeight) return {area.left, area.top, 0, 0};
+    if (acrossWidth && cover.top <= area.top) return {area.left, cover.bottom(), area.width, area.bottom() - cover.bottom()};
+    if (acrossWidth && cover.bottom() >= area.bottom()) return {area.left, area.top, area.width, cover.top - area.top};
+    if (acrossHeight && cover.left <= area.left) return {cover.right(), area.top, area.right() - cover.right(), area.height};
+    if (acrossHeight && cover.right() >= area.right()) return {area.left, area.top, cover.left - area.left, area.height};
+    return area;
+}
+
+// The part of `clip` that no opaque element of [from, end) paints over;
+// `origin` places their bounds on the surface.
+Rect notCovered(Rect clip, Point origin, Elements::const_iterator from, Elements::const_iterator end) {
+    for (; from != end && !clip.empty(); ++from)
+        if ((*from)->visible() && (*from)->opaque()) clip = uncovered(clip, (*from)->bounds().offset(origin.x, origin.y));
+    return clip;
+}
+
+// Paints the list in order, later ones on top, leaving out what an opaque
+// element later in the list, or an opaque child, paints over anyway.
+void paintList(const Elements& list, const Canvas& parentCanvas) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const Element& e = **it;
+        if (!e.visible()) continue;
+        const Canvas whole = parentCanvas.child(e.bounds());
+        const Canvas canvas = whole.clipped(notCovered(whole.clip(), parentCanvas.origin(), std::next(it), list.end()));
+        if (canvas.clip().empty()) continue;
+        Canvas own = canvas.clipped(notCovered(canvas.clip(), canvas.origin(), e.children().begin(), e.children().end()));
+        if (!own.clip().empty()) e.paint(own);
+        paintList(e.children(), canvas);
+    }
 }
 
 Element* hitTree(const std::vector<std::unique_ptr<Element>>& list, Point p) {
@@ -81,8 +112,8 @@ void Window::invalidate(const Rect& r) { dirty_ = unite(dirty_, intersect(r, {0,
 
 void Window::paintArea(Bitmap& target, const Rect& area) const {
     Canvas canvas(target, {0, 0}, area, fonts_);
-    canvas.fillRect({0, 0, width_, height_}, color_);
-    for (const auto& e : roots_) paintTree(*e, canvas);
+    canvas.clipped(notCovered(canvas.clip(), {0, 0}, roots_.begin(), roots_.end())).fillRect({0, 0, width_, height_}, color_);
+    paintList(roots_, canvas);
 }
 
 Rect Window::paint() {

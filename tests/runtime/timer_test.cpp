@@ -45,6 +45,18 @@ TEST_F(TimerTest, ATickMissedDuringABlockComesOnceAfterwards) {
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 550, 650}));
 }
 
+TEST_F(TimerTest, TicksHandledLateKeepTheBeat) {
+    runtime::Timer t(loop.scheduler(), "T", 100, true);
+    t.onTimer = [&] { ticks.push_back(clock.now()); };
+    // the loop wakes up 7 ms after each due time
+    while (ticks.size() < 4) {
+        clock.set(*loop.nextDue() + 7);
+        while (loop.dispatchOne()) {
+        }
+    }
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{107, 207, 307, 407}));
+}
+
 TEST_F(TimerTest, EnablingOrChangingTheIntervalRestartsTheCountdown) {
     runtime::Timer t(loop.scheduler(), "T", 1000, true);
     t.onTimer = [&] { ticks.push_back(clock.now()); };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "../support/plain_painter.h"
 #include "ui/bevel.h"
 #include "ui/gauge.h"
 #include "ui/label.h"
@@ -109,6 +112,54 @@ TEST(Painting, OnlyTheChangedAreaIsRepaintedAndStrayPixelsElsewhereStay) {
     EXPECT_EQ(w.surface().at(5, 5), blue);
     EXPECT_EQ(w.surface().at(40, 40), white);
     EXPECT_TRUE(w.paint().empty());
+}
+
+// Layouts drawn at random: panels, pictures of every flag and size, labels
+// and shapes, overlapping, nested, reaching past their parents and partly
+// hidden. What an opaque element covers is left out, and no pixel may show it.
+TEST(Painting, LeavingOutWhatOpaqueElementsCoverChangesNoPixel) {
+    std::mt19937 random(18);
+    auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    auto colour = [&] { return ui::rgb(pick(0, 3) * 85, pick(0, 3) * 85, pick(0, 3) * 85); };
+    FixedMaskFonts fonts(maskOf("#..#####", ".##..#.#"));
+    for (int layout = 0; layout < 300; ++layout) {
+        ui::Window w("W", 60, 40, colour());
+        w.setFonts(&fonts);
+        std::vector<ui::Element*> parents{nullptr};
+        const int count = pick(2, 12);
+        for (int n = 0; n < count; ++n) {
+            ui::Element* parent = parents[std::size_t(pick(0, int(parents.size()) - 1))];
+            const ui::Rect r{pick(-10, 50), pick(-10, 30), pick(0, 70), pick(0, 50)};
+            const std::string name = "E" + std::to_string(n);
+            ui::Element* e = nullptr;
+            switch (pick(0, 3)) {
+                case 0: {
+                    auto& panel = w.add<ui::Panel>(parent, name, r, colour());
+                    panel.raisedEdge = pick(0, 1);
+                    e = &panel;
+                    break;
+                }
+                case 1: {
+                    const ui::PictureFlags flags{bool(pick(0, 1)), bool(pick(0, 1)), pick(0, 3) == 0, bool(pick(0, 1))};
+                    auto& picture = w.add<ui::Picture>(parent, name, r, flags);
+                    if (pick(0, 4)) picture.setPicture(squareOnWhite(pick(1, 70), pick(1, 50), pick(0, 20), pick(0, 20), pick(1, 10)));
+                    e = &picture;
+                    break;
+                }
+                case 2: {
+                    auto& label = w.add<ui::Label>(parent, name, r, "Ei", ui::FontSpec{}, colour());
+                    label.transparent = pick(0, 1);
+                    e = &label;
+                    break;
+                }
+                default:
+                    e = &w.add<ui::Shape>(parent, name, r, ui::Shape::Style{});
+            }
+            if (pick(0, 5) == 0) e->hide();
+            parents.push_back(e);
+        }
+        ASSERT_EQ(paint(w), testing_support::paintedPlainly(w)) << "layout " << layout;
+    }
 }
 
 TEST(Pictures, DisplayFlags) {
