@@ -27,7 +27,7 @@ case $target in
     libs=""
     max_len=70000 ;;  # past the reader's limit of 64 KiB
   wav)
-    sources="$root/src/sound/sound_service.cpp $root/src/sound/wav.cpp $root/src/assets/names.cpp $root/src/platform/sdl_audio.cpp"
+    sources="$root/src/sound/sound_service.cpp $root/src/sound/wav.cpp $root/src/assets/names.cpp $root/src/platform/sdl_audio.cpp $root/src/platform/sound_times.cpp"
     libs="$(pkg-config --cflags --libs sdl2 SDL2_mixer)" ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -29,7 +29,7 @@ struct Setup {
         dir = std::filesystem::temp_directory_path() / ("pn-wav-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        audio = std::make_unique<platform::SdlAudio>();
+        audio = std::make_unique<platform::SdlAudio>(/*awaitStart=*/false);
         sounds = std::make_unique<sound::SoundService>(*audio, clock, dir);
         alertMs = sound::parseWav(sound::alertWav())->durationMs;
     }

@@ -42,7 +42,7 @@ std::uint32_t SdlAudio::finishedEvent() {
     return type;
 }
 
-SdlAudio::SdlAudio() { finishedEvent(); }
+SdlAudio::SdlAudio(bool awaitStart) : awaitStart_(awaitStart) { finishedEvent(); }
 
 SdlAudio::~SdlAudio() { closeDevice(); }
 
@@ -110,7 +110,7 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
     // The mixer begins the sound with its next chunk: a sound waited for is
     // waited for from then on, or the next sound would cut off its end. A
     // device that has stopped is not waited for long.
-    if (p.mode == sound::Mode::Sync)
+    if (awaitStart_ && p.mode == sound::Mode::Sync)
         for (int ms = 0; ms < 100 && !begun_; ++ms) SDL_Delay(1);
     return decodedLength(*current_);
 }

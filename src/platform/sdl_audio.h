@@ -23,7 +23,10 @@ public:
     // open; short against the minutes a game waits for its player.
     static constexpr std::uint64_t restMs = 3000;
 
-    SdlAudio();
+    // `awaitStart`: a waited-for sound's play() returns only once the mixer
+    // has begun it (see play). Off where the clock is virtual and nothing is
+    // heard, as in the fuzzer.
+    explicit SdlAudio(bool awaitStart = true);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,6 +44,7 @@ private:
     void closeDevice();
     static void noteBegun(int channel, void* stream, int length, void* self);
 
+    bool awaitStart_;
     bool open_ = false;
     bool unusable_ = false;  // not even the dummy driver opens
     std::optional<std::uint64_t> silentSince_;
