@@ -326,8 +326,8 @@ def main():
                 fail(f'K\u00f6nig{n}.bmp: the room figure would show through at {len(peeking)} '
                      f'pixels, first {peeking[:3]}')
 
-    hand_sizes = {name: check_cursor(os.path.join(res, name + '.bmp'), *spec)
-                  for name, spec in CURSORS.items()}
+    hand_sizes = {name: check_cursor(os.path.join(res, name + '.bmp'), *expected)
+                  for name, expected in CURSORS.items()}
     if None not in hand_sizes.values() and hand_sizes['HAND2'] >= hand_sizes['HAND']:
         fail('HAND2.bmp: the holding hand must be smaller than the grabbing hand')
 
