@@ -21,10 +21,8 @@ bool openMixer() {
 
 // How long a decoded chunk plays at the device's rate, rounded up to the millisecond.
 std::int64_t decodedLength(const Mix_Chunk& chunk) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
-    const std::int64_t bytesPerSecond = std::int64_t(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    const std::int64_t bytesPerSecond = mixerBytesPerSecond();
+    if (bytesPerSecond <= 0) return 0;
     return (std::int64_t(chunk.alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
 }
 
@@ -36,6 +34,13 @@ void onChannelFinished(int) {
 }
 
 }  // namespace
+
+std::int64_t mixerBytesPerSecond() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
+    return std::int64_t(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+}
 
 std::uint32_t SdlAudio::finishedEvent() {
     static const std::uint32_t type = SDL_RegisterEvents(1);

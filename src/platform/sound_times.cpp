@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/sdl_audio.h"
+
 namespace platform::sound_times {
 
 namespace {
@@ -25,10 +27,8 @@ Current current;
 unsigned long long now() { return static_cast<unsigned long long>(SDL_GetTicks64()); }
 
 double bytesToMs(int bytes) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
-    return bytes * 1000.0 / (double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    const std::int64_t bytesPerSecond = mixerBytesPerSecond();
+    return bytesPerSecond > 0 ? bytes * 1000.0 / double(bytesPerSecond) : 0;
 }
 
 void counted(int, void*, int len, void*) {
