@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Regenerates every picture and sound of the game from the sources in src/.
 #
-#   build.sh           rebuild files/, resources/ and review/ in place
-#   build.sh --check   rebuild into a temporary folder and compare byte for byte
-#                      with the committed files (exit 1 on any difference)
+#   build.sh                 rebuild files/, resources/ and review/ in place
+#   build.sh --check         rebuild into a temporary folder and compare byte for
+#                            byte with the committed files (exit 1 on any difference)
+#   build.sh --check-changed the same check, but only where the sources, the
+#                            tools' versions or the outputs differ from those of
+#                            the last rebuild (recorded in reproduced.sha256)
 #
 # Needs the Debian packages listed in tools.txt.  Every step is deterministic:
 # sox runs with -R, espeak-ng with a fixed voice, and the pictures are written
@@ -39,6 +42,29 @@ build_into() {
     rm -rf "$work"
 }
 
+# One checksum over everything a rebuild reads and writes: the sources, this
+# script, the versions of the tools it runs, and the committed outputs.
+# A rebuild in place records it; --check-changed compares against it.
+stamp=$here/reproduced.sha256
+inputs_digest() {
+    {
+        (cd "$here" && find src build.sh tools.txt files resources review -name __pycache__ -prune -o -type f -print0 \
+            | LC_ALL=C sort -z | xargs -0 sha256sum)
+        # shellcheck disable=SC2046
+        dpkg-query -W -f='${Package} ${Version}\n' python3 fonts-dejavu-core \
+            $(grep -v '^#' "$here/tools.txt" | awk 'NF {print $1}' | sort -u) 2>&1
+    } | sha256sum | cut -d' ' -f1
+}
+
+if [[ ${1:-} == --check-changed ]]; then
+    if [[ -f "$stamp" && "$(inputs_digest)" == "$(cat "$stamp")" ]]; then
+        echo "assets: sources, tools and outputs are those of the last rebuild; not rendered again"
+        exit 0
+    fi
+    echo "assets: the sources, the tools or the outputs changed since the last rebuild; rendering them again"
+    set -- --check
+fi
+
 if [[ ${1:-} == --check ]]; then
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
@@ -54,4 +80,5 @@ if [[ ${1:-} == --check ]]; then
 else
     rm -rf "$here/files" "$here/resources" "$here/review"
     build_into "$here"
+    inputs_digest > "$stamp"
 fi

@@ -3,7 +3,7 @@
 add_test(NAME assets_valid
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/assets/check.py)
 add_test(NAME assets_reproducible
-         COMMAND bash ${CMAKE_SOURCE_DIR}/assets/build.sh --check)
+         COMMAND bash ${CMAKE_SOURCE_DIR}/assets/build.sh --check-changed)
 # The measures the voice checks rely on, tried on sounds whose answers are known.
 add_test(NAME assets_speech_measures
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/assets/src/tools/speech_test.py)

@@ -1,3 +1,3 @@
 #!/bin/sh
-# Fuzzes the BMP decoder: fuzz/run-bmp-fuzz.sh [SECONDS] (default 60).
-exec "$(dirname "$0")/run-fuzzer.sh" bmp "${1:-60}"
+# Fuzzes the BMP decoder: fuzz/run-bmp-fuzz.sh [SECONDS] (default 60), in build-sanitize.
+exec "$(dirname "$0")/run-fuzzer.sh" "$(dirname "$0")/../build-sanitize" bmp "${1:-60}"

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in a normal build (with the
-# end-to-end tests of the real binary and the asset checks), once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# end-to-end tests of the real binary and the asset checks), once more built
+# by clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the
+# fuzzers are built and run briefly too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lists=("$root/scripts/packages-build.txt" "$root/scripts/packages-test.txt")
 [[ -f "$root/assets/tools.txt" ]] && lists+=("$root/assets/tools.txt")
 "$root/scripts/ensure-packages.sh" "${lists[@]}"
+# The game's file names are UTF-8 ("König1.bmp"): the packer and the tests
+# need a locale that reads them, whatever the caller's is.
+[[ "$(locale charmap 2>/dev/null)" == UTF-8 ]] || export LC_ALL=C.UTF-8
 jobs=$(nproc)
+sanitize=$root/build-sanitize
+# a sanitizer build folder made by gcc before is made anew with clang
+if [[ -f "$sanitize/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:FILEPATH=.*clang' "$sanitize/CMakeCache.txt"; then
+  rm -rf "$sanitize"
+fi
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_TESTS=ON -DPN_BENCHMARKS=ON -DPN_WERROR=ON > /dev/null
 cmake --build "$root/build" -j "$jobs"
 status=0
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
 
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPN_SANITIZE=ON -DPN_TESTS=ON -DPN_WERROR=ON -DPN_BENCHMARKS=OFF > /dev/null
-cmake --build "$root/build-sanitize" -j "$jobs"
-(cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DPN_SANITIZE=ON -DPN_TESTS=ON -DPN_WERROR=ON -DPN_BENCHMARKS=OFF > /dev/null
+cmake --build "$sanitize" -j "$jobs"
+(cd "$sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'e2e|assets') || status=1
 exit $status

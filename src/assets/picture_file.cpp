@@ -1,7 +1,6 @@
 #include "assets/picture_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +17,13 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // in blocks rather than a character at a time: the intro reads dozens of pictures
+    std::vector<std::uint8_t> bytes;
+    std::vector<char> block(64 * 1024);
+    do {
+        in.read(block.data(), std::streamsize(block.size()));
+        bytes.insert(bytes.end(), block.data(), block.data() + in.gcount());
+    } while (in);
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -23,7 +23,7 @@ protected:
         std::filesystem::create_directory(dir.path() / "sub");
         dir.write("sub/inner.bmp", std::string("x"));
     }
-    assettest::TempDir dir;
+    testing_support::TempDir dir;
 };
 
 TEST_F(ResolveName, FindsEntriesByTheLetterCaseRule) {

@@ -26,7 +26,7 @@ std::string errorText(const std::filesystem::path& dir, std::string_view name) {
 }
 
 TEST(LoadPictureFile, FindsTheFileWhateverItsCase) {
-    assettest::TempDir dir;
+    testing_support::TempDir dir;
     dir.write("hase.bmp", flatBmp(3, 2, 0x804020));
     dir.write("König3.bmp", flatBmp(2, 5, 0x00FF00));
     for (const char* name : {"hase.bmp", "Hase.bmp"}) {
@@ -37,7 +37,7 @@ TEST(LoadPictureFile, FindsTheFileWhateverItsCase) {
 }
 
 TEST(LoadPictureFile, ReadsTheFileAgainEveryTime) {
-    assettest::TempDir dir;
+    testing_support::TempDir dir;
     dir.write("muster.bmp", flatBmp(2, 2, 0xFF0000));
     EXPECT_EQ(assets::loadPictureFile(dir.path(), "muster.bmp").at(0, 0), 0xFF0000u);
     dir.write("muster.bmp", flatBmp(4, 1, 0x0000FF));
@@ -45,7 +45,7 @@ TEST(LoadPictureFile, ReadsTheFileAgainEveryTime) {
 }
 
 TEST(LoadPictureFile, ReportsFailuresInGerman) {
-    assettest::TempDir dir;
+    testing_support::TempDir dir;
     dir.write("kaputt.bmp", std::string("BM kein Bild"));
     dir.write("leer.bmp", std::string());
     std::filesystem::create_directory(dir.path() / "wiese.bmp");

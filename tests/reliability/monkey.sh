@@ -5,7 +5,7 @@
 # with the same seed to see the same play.
 # Usage: monkey.sh BUILD_DIR [MINUTES] [SEEDS] [FIRST_SEED]
 set -euo pipefail
-binary=$1/tests/test_monkey
+binary=$1/tests/pn_tests
 minutes=${2:-600}
 seeds=${3:-20}
 first=${4:-$RANDOM$RANDOM}
@@ -15,7 +15,7 @@ export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
 status=0 total=0
 for ((n = 0; n < seeds; n++)); do
   seed=$((first + n))
-  if out=$(PN_MONKEY_SEED=$seed PN_MONKEY_MINUTES=$minutes "$binary" 2>&1); then
+  if out=$(PN_MONKEY_SEED=$seed PN_MONKEY_MINUTES=$minutes "$binary" --gtest_filter='Monkey.*' 2>&1); then
     echo "$out" | grep -E '^monkey: |^  error box'
     total=$((total + minutes))
   else

@@ -5,13 +5,3 @@ add_test(NAME reliability_ending COMMAND bash ${PN_RELIABILITY_DIR}/ending.sh ${
 add_test(NAME reliability_waited_sounds COMMAND bash ${PN_RELIABILITY_DIR}/waited_sounds.sh ${PN_GAME_DIR})
 set_tests_properties(reliability_ending reliability_waited_sounds PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300
                      ENVIRONMENT "PN_X_PING=$<TARGET_FILE:x_ping>")
-
-# A short run of every fuzzer (fuzz/run-all.sh runs them long). The fuzzers
-# bring their own sanitizers, so the sanitizer build leaves them out.
-if(NOT PN_SANITIZE)
-  foreach(target bmp jpeg progress wav)
-    add_test(NAME fuzz_${target} COMMAND env PN_FUZZ_DIR=${CMAKE_BINARY_DIR}/fuzz/${target}
-             sh ${PROJECT_SOURCE_DIR}/fuzz/run-fuzzer.sh ${target} 0 -runs=5000)
-    set_tests_properties(fuzz_${target} PROPERTIES LABELS fuzz TIMEOUT 600)
-  endforeach()
-endif()

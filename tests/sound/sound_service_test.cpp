@@ -5,12 +5,12 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <random>
 
 #include "runtime/clock.h"
 #include "sound/feedback.h"
 #include "sound/sound_service.h"
 #include "sound/wav.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -27,21 +27,13 @@ struct Recorder : sound::AudioOut {
 std::vector<std::uint8_t> tone(int ms) { return sound::makeWav(std::vector<std::int16_t>(std::size_t(22050 * ms / 1000), 1000), 22050); }
 
 struct SoundTest : ::testing::Test {
-    std::filesystem::path dir;
+    testing_support::TempDir folder;
+    const std::filesystem::path& dir = folder.path();
     runtime::VirtualClock clock;
     Recorder out;
-    sound::SoundService sounds{out, clock, (dir = makeDir())};
+    sound::SoundService sounds{out, clock, dir};
 
-    static std::filesystem::path makeDir() {
-        std::random_device rd;
-        auto d = std::filesystem::temp_directory_path() / ("pn-sound-" + std::to_string(rd()));
-        std::filesystem::create_directories(d);
-        return d;
-    }
-    ~SoundTest() override { std::filesystem::remove_all(dir); }
-    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) { folder.write(name, bytes); }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "platform/headless.h"
+#include "temp_dir.h"
 
 namespace testing_support {
 
@@ -88,19 +89,6 @@ private:
     bool alertsExpected_ = false;
     platform::HeadlessPlatform platform_;
     std::unique_ptr<game::Game> game_;
-};
-
-// A fresh folder under the test's temporary directory, removed at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& bytes) const;
-    std::string read(const std::string& name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 // The folder of the game's shipped pictures and sounds.
