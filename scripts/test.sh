@@ -2,7 +2,8 @@
 # Builds everything and runs every test: once in a normal build (with the
 # end-to-end tests of the real binary and the asset checks), once more built
 # by clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the
-# fuzzers are built and run briefly too.
+# fuzzers are built and run briefly too. Both builds come first; then their
+# tests run side by side, as the real binary's tests mostly wait on the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lists=("$root/scripts/packages-build.txt" "$root/scripts/packages-test.txt")
@@ -12,20 +13,30 @@ lists=("$root/scripts/packages-build.txt" "$root/scripts/packages-test.txt")
 # need a locale that reads them, whatever the caller's is.
 [[ "$(locale charmap 2>/dev/null)" == UTF-8 ]] || export LC_ALL=C.UTF-8
 jobs=$(nproc)
+build=$root/build
 sanitize=$root/build-sanitize
-# a sanitizer build folder made by gcc before is made anew with clang
+# a sanitizer build folder that gcc made is made anew by clang
 if [[ -f "$sanitize/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:FILEPATH=.*clang' "$sanitize/CMakeCache.txt"; then
   rm -rf "$sanitize"
 fi
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_TESTS=ON -DPN_BENCHMARKS=ON -DPN_WERROR=ON > /dev/null
-cmake --build "$root/build" -j "$jobs"
-status=0
-(cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
-
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_TESTS=ON -DPN_BENCHMARKS=ON -DPN_WERROR=ON > /dev/null
+cmake --build "$build" -j "$jobs"
 cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPN_SANITIZE=ON -DPN_TESTS=ON -DPN_WERROR=ON -DPN_BENCHMARKS=OFF > /dev/null
 cmake --build "$sanitize" -j "$jobs"
+
+# The sanitizer build's tests go in the background, yielding to the real
+# binary's; their report follows the normal build's.
+sanitize_log=$sanitize/Testing/test-command.log
+mkdir -p "$(dirname "$sanitize_log")"
 (cd "$sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'e2e|assets') || status=1
+  nice -n 10 ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'e2e|assets') >"$sanitize_log" 2>&1 &
+sanitize_tests=$!
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
+wait "$sanitize_tests" || status=1
+echo
+echo "Tests of the sanitizer build ($sanitize):"
+cat "$sanitize_log"
 exit $status
