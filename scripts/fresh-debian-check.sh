@@ -5,7 +5,8 @@
 #   1. scripts/play.sh must build the game and open its first window, the
 #      screen-filling splash, on a virtual screen of this machine;
 #   2. scripts/test.sh must pass.
-# Ends with a line PASS or FAIL. Needs root (chroot, mounts), Debian's package
+# Both run with the bare environment a container or chroot gives (no LANG,
+# so the C locale). Ends with a line PASS or FAIL. Needs root (chroot, mounts), Debian's package
 # archive, and a good while: everything is compiled from scratch. Only
 # committed work is tried. Not part of the test command.
 #
@@ -79,7 +80,7 @@ in_root() {
       touch "$r/tmp/.X11-unix/X$d"
       mount --bind "/tmp/.X11-unix/X$d" "$r/tmp/.X11-unix/X$d"
     fi
-    exec chroot "$r" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    exec chroot "$r" /usr/bin/env -i HOME=/root TERM=dumb \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${d:+DISPLAY=:$d} "$@"
   ' _ "$rootfs" "$display" "$@"
 }
