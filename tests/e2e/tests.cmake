@@ -20,15 +20,9 @@ pn_e2e(e2e_missing_picture missing_picture.sh)
 pn_e2e(e2e_quit_through_door quit_through_door.sh)
 pn_e2e(e2e_quit_through_door_with_window_manager quit_through_door.sh wm)
 pn_e2e(e2e_fatal_start fatal_start.sh)
-
-# One test per game played through by the real binary: tests/e2e/play_<game>.sh GAME_DIR.
-file(GLOB game_plays CONFIGURE_DEPENDS ${PN_E2E_DIR}/play_*.sh)
-foreach(script ${game_plays})
-  get_filename_component(play ${script} NAME_WE)
-  get_filename_component(file ${script} NAME)
-  pn_e2e(e2e_${play} ${file})
-endforeach()
-set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 900)
+# Every game won by the real binary, each win saved, through the end scene.
+pn_e2e(e2e_play_whole_game play_whole_game.sh)
+set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 600)
 
 # The installed game on a large screen: found files, scale, clicks, per-user progress, a second start.
 add_test(NAME e2e_installed_scaled COMMAND bash ${PN_E2E_DIR}/installed_scaled.sh ${CMAKE_BINARY_DIR})
