@@ -8,7 +8,8 @@
 //                                    while a handler or a sound it waits for
 //                                    holds it
 //   x_probe idle WINDOW MS           waits until the program answers two pings
-//                                    in a row at once: whatever was sent to it
+//                                    in a row at once, the second sent a moment
+//                                    after the first: whatever was sent to it
 //                                    before has been handled, every sound it
 //                                    waited for included
 //   x_probe busy WINDOW HOLD_MS MS   waits until a ping goes unanswered for
@@ -51,8 +52,13 @@ constexpr milliseconds pixelPoll{3};
 constexpr milliseconds regionPoll{10};
 // An answer this quick comes from the loop itself: the game's shortest
 // sound that it waits for lasts about half a second, so a ping sent while
-// one plays is answered later than this (or the one after it is).
+// one plays is answered later than this.
 constexpr milliseconds prompt{100};
+// Between two sounds of one handler the program reads the events that came
+// meanwhile, and answers a ping as long as more events keep coming: pings
+// sent one right after the other could all be answered there. The next
+// ping waits this long, so that it finds the next sound playing.
+constexpr milliseconds pingSpacing{30};
 
 Display* display = nullptr;
 
@@ -200,6 +206,7 @@ int idle(Window window, long ms) {
     const auto deadline = Clock::now() + milliseconds(ms);
     int quick = 0;
     while (quick < 2) {
+        if (quick) std::this_thread::sleep_for(pingSpacing);
         const auto sent = Clock::now();
         const long left = std::chrono::duration_cast<milliseconds>(deadline - sent).count();
         if (left <= 0 || !ping(window, left)) return 1;
