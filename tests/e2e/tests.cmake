@@ -26,8 +26,8 @@ set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 600)
 
 # The installed game on a large screen: found files, scale, clicks, per-user progress, a second start.
 add_test(NAME e2e_installed_scaled COMMAND bash ${PN_E2E_DIR}/installed_scaled.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(e2e_installed_scaled PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300 ENVIRONMENT "${PN_X_PROBE_ENV}")
+set_tests_properties(e2e_installed_scaled PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "${PN_X_PROBE_ENV}")
 add_test(NAME install_files COMMAND bash ${PN_E2E_DIR}/installed_files.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_files PROPERTIES LABELS install TIMEOUT 120)
 add_test(NAME e2e_deb_package COMMAND bash ${PN_E2E_DIR}/deb_package.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 600 ENVIRONMENT "${PN_X_PROBE_ENV}")
+set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e TIMEOUT 600 ENVIRONMENT "${PN_X_PROBE_ENV}")
