@@ -14,15 +14,12 @@ build=$(cd "$1" && pwd)
 rounds=${2:-10}
 source "$(dirname "$0")/../tests/e2e/xsession.sh"
 source "$(dirname "$0")/../tests/e2e/play.sh"
-export PN_X_PING="$build/tests/x_ping"
+export PN_X_PROBE="$build/tests/x_probe"
 out=$(mktemp -d)
 times="$out/times.txt"
 
-start_game() {
-  (cd "$1" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/recording.raw" PUMMELNEST_SOUND_TIMES=1 \
-    ./pummelnest 2>"$times") &
-  GAME_PID=$!
-}
+GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/recording.raw" PUMMELNEST_SOUND_TIMES=1)
+GAME_STDERR=$times
 
 BEETLE_X=364 BEETLE_Y=260
 EXIT_X=604 EXIT_Y=401

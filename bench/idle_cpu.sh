@@ -9,8 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/xsession.sh"
 source "$here/../tests/e2e/play.sh"
-# the ping that tells when the game is back in its loop, as built beside the game
-export PN_X_PING=${PN_X_PING:-$(cd "$1/.." && pwd)/tests/x_ping}
+# the probe that tells when the game is back in its loop, as built beside the game
+probe_beside "$1"
 seconds=${2:-60}
 prepare_play_dir "$1"
 
@@ -31,5 +31,6 @@ idle_share() {
 reach_selection
 idle_share "at the player selection"
 choose_figure
+hear_welcome
 idle_share "in the room"
 kill -TERM "$GAME_PID"; wait "$GAME_PID" || true

@@ -8,8 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/xsession.sh"
 source "$here/../tests/e2e/play.sh"
-# the ping that tells when the game is back in its loop, as built beside the game
-export PN_X_PING=${PN_X_PING:-$(cd "$1/.." && pwd)/tests/x_ping}
+# the probe that tells when the game is back in its loop, as built beside the game
+probe_beside "$1"
 game_dir=$1
 shift
 sizes=("${@:-1280x1024}")

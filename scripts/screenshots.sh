@@ -2,7 +2,7 @@
 # Remakes the README's screenshots from the real binary on a virtual screen:
 # the figure selection, the room and each of the five games, as the game
 # window shows them (631 × 424). Needs the test packages (Xvfb, xdotool,
-# ImageMagick) and a built game.
+# ImageMagick) and a built game with its tests (the probe build/tests/x_probe).
 # Usage: scripts/screenshots.sh [GAME_DIR [OUT_DIR]]   (build/game, docs/screenshots)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,38 +23,28 @@ keep() {
 }
 
 # the selection: the intro skipped, the closing words over
-start_screen 1024x768
-start_game "$PLAY_DIR"
-splash=$(wait_for_window any 100)
-sleep 0.5
-xdotool windowfocus --sync "$splash" 2>/dev/null || true
-xdotool key Escape
-game=$(wait_for_window 631 100)
-[[ -n "$game" ]] || fail "the game window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$game")"
-ORIGIN_X=$X ORIGIN_Y=$Y
-sleep 3
+reach_selection
 keep selection
 stop_screen
 
-# Enters the room anew, clicks each of the given points in turn (waiting
-# SECONDS after each) and keeps the window as NAME.
+# Enters the room anew, clicks each of the given points in turn (each once
+# the game has answered the one before) and keeps the window as NAME.
 room_then() {
-  local name=$1 seconds=$2
-  shift 2
+  local name=$1
+  shift
   enter_room
   while (($#)); do
     click_at "$1" "$2"
-    sleep "$seconds"
+    wait_idle
     shift 2
   done
   keep "$name"
   stop_screen
 }
 
-room_then room 0
-room_then pattern 2 452 284
-room_then shapes 2 262 340
-room_then eggs 2 308 277
-room_then maze 1.5 364 260 252 117
-room_then words 2 356 308
+room_then room
+room_then pattern 452 284
+room_then shapes 262 340
+room_then eggs 308 277
+room_then maze 364 260 252 117
+room_then words 356 308

@@ -9,6 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/play.sh"
 build_dir=$(cd "$1" && pwd)
+probe_beside "$build_dir/game"
 work=$(mktemp -d)
 trap 'stop_screen; rm -rf "$work"' EXIT
 (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null)
@@ -32,20 +33,11 @@ start_screen 1024x768
 # as a desktop starts a menu entry: in HOME, the program found on PATH
 (cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" PATH="$root/usr/bin:$PATH" SDL_AUDIODRIVER=dummy $exec_line) &
 GAME_PID=$!
-splash=$(wait_for_window any 100)
-[[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
-sleep 0.5
-xdotool windowfocus --sync "$splash" 2>/dev/null || true
-xdotool key Escape
-game=$(wait_for_window 631 100)
-[[ -n "$game" ]] || fail "the game window did not appear after Escape"
-eval "$(xdotool getwindowgeometry --shell "$game")"
-ORIGIN_X=$X ORIGIN_Y=$Y
+skip_intro || fail "the game from the package did not reach the player selection"
 [[ -d "$home/.local/share/pummelnest" ]] || fail "no per-user folder under the fresh HOME"
 before=$(stat -c %i "$home/.local/share/pummelnest/m1.dat" 2>/dev/null) || fail "no progress file for the first figure"
-sleep 3  # the intro's closing words
-click_at "$FIGURE_X" "$FIGURE_Y"
-sleep 8.5  # the welcome
+choose_figure
+hear_welcome
 quit_by_door
 after=$(stat -c %i "$home/.local/share/pummelnest/m1.dat")
 [[ "$after" != "$before" ]] || fail "leaving did not save m1.dat in the per-user folder"

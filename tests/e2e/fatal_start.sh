@@ -25,7 +25,6 @@ box_shown() { [[ -n "$(box_window)" ]]; }
 wait_until 100 box_shown || fail "no message box on the small screen"
 box=$(box_window)
 kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its message box was closed"
-shot() { [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/$1.png"; return 0; }
 shot too-small
 xdotool windowfocus --sync $((box)) 2>/dev/null || true
 xdotool key Return

@@ -8,7 +8,9 @@
 # Usage: installed_scaled.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/play.sh"
 build_dir=$(cd "$1" && pwd)
+probe_beside "$build_dir/game"
 work=$(mktemp -d)
 trap 'stop_screen; rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -36,44 +38,30 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ "$WIDTH" == 2560 && "$HEIGHT" == 1440 ]] || fail "the backdrop is ${WIDTH}x${HEIGHT}, not the screen's 2560x1440"
-sleep 0.5
-xdotool windowfocus --sync "$splash" 2>/dev/null || true
-xdotool key Escape
-game=$(wait_for_window 1893 100)
-[[ -n "$game" ]] || fail "no game window three times 631 wide after Escape"
-eval "$(xdotool getwindowgeometry --shell "$game")"
+PLAY_SCALE=3
+skip_intro || fail "the installed game did not reach the player selection"
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
+[[ "$WIDTH" == 1893 ]] || fail "the game window is $WIDTH wide, not 3 × 631"
 [[ "$HEIGHT" == 1272 ]] || fail "the game window is $HEIGHT high, not 3 × 424"
-ox=$X oy=$Y
 
 second=$( (run_installed) 2>&1 ) || fail "the second start ended with status $?"
 [[ "$second" == *"läuft schon"* ]] || fail "the second start said: $second"
 kill -0 "$GAME_PID" || fail "the first game ended with the second start"
 [[ "$(xdotool search --onlyvisible --class pummelnest | wc -l)" == 2 ]] || fail "the second start opened a window"
 
-click() { xdotool mousemove $((ox + 3 * $1 + 1)) $((oy + 3 * $2 + 1)) click 1; }
-sleep 3  # the intro's closing words
-click 87 286  # the leftmost figure
-sleep 8.5  # the welcome
+choose_figure  # clicked at the scaled place
+hear_welcome
 shot=$work/room.png
 import -window root -depth 8 "$shot"
 [[ -n "${E2E_SHOTS:-}" ]] && cp "$shot" "$E2E_SHOTS/installed_scaled_room.png"
-convert "$shot" -crop "1893x1272+$ox+$oy" +repage "$work/window.png"
+convert "$shot" -crop "1893x1272+$ORIGIN_X+$ORIGIN_Y" +repage "$work/window.png"
 convert "$work/window.png" -sample '631x424!' -sample '1893x1272!' "$work/blocks.png"
 differ=$(compare -metric AE "$work/window.png" "$work/blocks.png" null: 2>&1) || true
 [[ "$differ" == 0 ]] || fail "$differ screen pixels differ from their 3 × 3 block"
 door=$(convert "$work/window.png" -format '%[pixel:p{1623,636}]' info:)
-[[ "$door" != "srgb(191,191,255)" ]] || fail "no room with its door after clicking the scaled figure"
+[[ "$door" != "$DIALOG_FORM" ]] || fail "no room with its door after clicking the scaled figure"
 
-click 541 212  # the door
-sleep 1
-click 284 252  # yes
-for _ in $(seq 150); do
-  kill -0 "$GAME_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end after the scaled clicks on the door and yes"
-wait_game
-[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+quit_by_door  # the door and yes clicked at their scaled places
 [[ "$(od -An -c "$work/data/pummelnest/m1.dat")" == "$expected" ]] || fail "m1.dat in the per-user folder holds: $(od -An -c "$work/data/pummelnest/m1.dat")"
 [[ -f "$work/data/pummelnest/m7.dat" ]] || fail "the other figures got no progress file"
 [[ ! -e "$work/home/.local" ]] || fail "the game wrote under HOME although XDG_DATA_HOME is set"

@@ -7,6 +7,7 @@
 # Usage: missing_picture.sh GAME_DIR
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
+probe_beside "$1"
 copy=$(mktemp -d)
 trap 'stop_screen; rm -rf "$copy"' EXIT
 cp -r "$1"/. "$copy"
@@ -25,11 +26,8 @@ game=$(wait_for_window 631 450)
 GAME_WINDOW=$game
 wait_idle  # the intro's end and its closing words
 eval "$(xdotool getwindowgeometry --shell "$box")"
-shot=$(mktemp --suffix=.png)
-import -window root "$shot"
-inside=$(/usr/bin/convert "$shot" -format "%[pixel:p{$((X + WIDTH - 10)),$((Y + 10))}]" info:)
-rm -f "$shot"
-[[ "$inside" =~ ^(srgb\(240,240,240\)|gray\(240\)|grey94)$ ]] || fail "the error box is hidden behind the game window (saw $inside)"
+inside=$(screen_pixel $((X + WIDTH - 10)) $((Y + 10)))
+[[ "$inside" == "srgb(240,240,240)" ]] || fail "the error box is hidden behind the game window (saw $inside)"
 
 xdotool key Return
 for _ in $(seq 50); do

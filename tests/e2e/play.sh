@@ -1,6 +1,6 @@
-# Helpers for end-to-end tests that play the game: a copy of the game folder
-# with a fresh progress file for the leftmost figure, the intro skipped, the
-# figure chosen, the room reached; clicks and drags in game-window
+# Helpers for the tests that play the game: a copy of the game folder with a
+# progress file of our own for the leftmost figure, the intro skipped, the
+# figure chosen, the room reached; pixels, clicks and drags in game-window
 # coordinates; quitting through the door. Source this file after xsession.sh.
 
 # Positions in the game window: the leftmost figure, the door and the yes
@@ -10,73 +10,127 @@ DOOR_X=541 DOOR_Y=212
 YES_X=284 YES_Y=252
 DIALOG_FORM="srgb(191,191,255)"
 
-# A copy of GAME_DIR's files (links) in PLAY_DIR, with m1.dat holding $2
-# (default: nothing won); removed at exit together with the screen.
-prepare_play_dir() {
-  local game_dir
+# Makes PLAY_DIR, a new folder of links to GAME_DIR's files with m1.dat
+# holding PROGRESS; files named NAME … are left out, and so are the progress
+# files. The caller removes it.
+make_play_dir() {
+  local game_dir f skip
   game_dir=$(cd "$1" && pwd)
+  probe_beside "$game_dir"
   PLAY_DIR=$(mktemp -d)
-  trap 'stop_screen; rm -rf "$PLAY_DIR"' EXIT
   for f in "$game_dir"/*; do
-    case "$(basename "$f")" in
-      [mM][1-7].[dD][aA][tT]) ;;
-      *) ln -s "$f" "$PLAY_DIR/" ;;
-    esac
+    case "$(basename "$f")" in [mM][1-7].[dD][aA][tT]) continue ;; esac
+    for skip in "${@:3}"; do [[ "$(basename "$f")" == "$skip" ]] && continue 2; done
+    ln -s "$f" "$PLAY_DIR/"
   done
-  printf '%s' "${2:-}" >"$PLAY_DIR/m1.dat"
+  printf '%s' "$2" >"$PLAY_DIR/m1.dat"
 }
 
-# Starts the game in PLAY_DIR on a fresh screen ("wm" as $1 adds a window
-# manager; PLAY_SCREEN sets its size, 1024x768 by default, and PLAY_SCALE
-# the scale the game shows itself at there, 1 by default), lets the intro's
-# first tick draw its frame and load the pictures, skips the rest of the
-# intro, chooses the leftmost figure and waits for the welcome to end. Sets
-# ORIGIN_X, ORIGIN_Y (the game window's client origin) and GAME_WINDOW.
-enter_room() {
-  reach_selection "$@"
-  choose_figure
+# A play folder as above with m1.dat holding $2 (default: nothing won);
+# removed at exit together with the screen.
+prepare_play_dir() {
+  make_play_dir "$1" "${2:-}"
+  trap 'stop_screen; rm -rf "$PLAY_DIR"' EXIT
 }
 
-# The first half of enter_room: the player selection stands, the intro's
-# closing words have been spoken.
-reach_selection() {
-  start_screen "${PLAY_SCREEN:-1024x768}"
-  [[ "${1:-}" == wm ]] && start_window_manager
-  start_game "$PLAY_DIR"
+# With the game started (GAME_PID): lets the intro's first tick draw its
+# frame and load the pictures, skips the rest of the intro with Esc and waits
+# until the player selection stands and the intro's closing words have been
+# said. Sets ORIGIN_X, ORIGIN_Y (the game window's client origin) and
+# GAME_WINDOW. PLAY_SCALE is the scale the game shows itself at (1 by
+# default). Says why on standard error and returns 1 where a window does
+# not come.
+skip_intro() {
   local splash game
-  splash=$(wait_for_window any 100)
-  [[ -n "$splash" ]] || fail "no window of class pummelnest appeared"
+  splash=$(wait_for_window any 200)
+  [[ -n "$splash" ]] || { echo "no window of class pummelnest appeared" >&2; return 1; }
   GAME_WINDOW=$splash
-  wait_until 100 screen_drawn || fail "the intro's frame was not drawn"
+  wait_drawn 10000 || { echo "the intro's frame was not drawn" >&2; return 1; }
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
-  game=$(wait_for_window $((631 * ${PLAY_SCALE:-1})) 100)
-  [[ -n "$game" ]] || fail "the game window did not appear after Escape"
+  game=$(wait_for_window $((631 * ${PLAY_SCALE:-1})) 200)
+  [[ -n "$game" ]] || { echo "the game window did not appear after Escape" >&2; return 1; }
   eval "$(xdotool getwindowgeometry --shell "$game")"
   ORIGIN_X=$X ORIGIN_Y=$Y
   GAME_WINDOW=$game
   wait_idle  # the intro's closing words
 }
 
-# The second half: the leftmost figure chosen, the welcome heard.
+# The game in PLAY_DIR started on a fresh screen ("wm" as $1 adds a window
+# manager; PLAY_SCREEN sets its size, 1024x768 by default) and brought to
+# the player selection.
+reach_selection() {
+  start_screen "${PLAY_SCREEN:-1024x768}"
+  [[ "${1:-}" == wm ]] && start_window_manager
+  start_game "$PLAY_DIR"
+  skip_intro || fail "the game did not reach the player selection"
+}
+
+# The leftmost figure clicked at the player selection, until the room stands
+# there; the welcome is still to come.
 choose_figure() {
   local selection
-  selection=$(E2E_SHOTS="" pixel_at "$DOOR_X" "$DOOR_Y")
+  selection=$(pixel_at "$DOOR_X" "$DOOR_Y")
   click_at "$FIGURE_X" "$FIGURE_Y"
-  wait_until 50 pixel_is_not "$DOOR_X" "$DOOR_Y" "$selection" || fail "no room after choosing a figure"
-  # the room timer's first tick, one second later, holds the game for the welcome
+  wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "!$selection" || fail "no room after choosing a figure"
+}
+
+# The room timer's first tick, one second after the choice, holds the game
+# for the welcome; waits until it has been heard.
+hear_welcome() {
   wait_busy 5
   wait_idle
 }
 
-# Whether anything but black is on the screen.
-screen_drawn() {
-  [[ "$(import -window root png:- | /usr/bin/convert png:- -format '%[max]' info:)" != 0 ]]
+# The game started on a fresh screen as by reach_selection, the leftmost
+# figure chosen and its welcome heard: the room stands, ready for a click.
+enter_room() {
+  reach_selection "$@"
+  choose_figure
+  hear_welcome
+}
+
+# The screen's position of the game window's pixel (x, y): "X Y".
+screen_at() {
+  local s=${PLAY_SCALE:-1}
+  echo "$((ORIGIN_X + s * $1)) $((ORIGIN_Y + s * $2))"
+}
+
+# The colour of the pixel at (x, y) in the game window, as "srgb(r,g,b)";
+# a screenshot is kept as NAME when E2E_SHOTS is set.
+pixel_at() {
+  [[ -n "${3:-}" ]] && shot "$3"
+  # shellcheck disable=SC2046
+  screen_pixel $(screen_at "$1" "$2")
 }
 
 # Whether the pixel at (x, y) in the game window is (not) COLOUR.
-pixel_is() { [[ "$(E2E_SHOTS="" pixel_at "$1" "$2")" == "$3" ]]; }
+pixel_is() { [[ "$(pixel_at "$1" "$2")" == "$3" ]]; }
 pixel_is_not() { ! pixel_is "$@"; }
+
+# Whether the pixel at (x, y) is strongly red, as the drawn rewards are.
+reddish() {
+  local c r g b
+  c=$(pixel_at "$1" "$2")
+  c=${c#srgb(}
+  IFS=, read -r r g b <<<"${c%)}"
+  ((r > 180 && g < 100 && b < 100))
+}
+
+# Waits up to MS milliseconds until the pixel at (x, y) in the game window is
+# COLOUR ("srgb(r,g,b)" or "red", either after "!" for any other colour), or
+# any of several such pixels: X Y COLOUR …. Sets WAITED to the number (1 …)
+# of the one that came.
+wait_pixel() {
+  local ms=$1 args=()
+  shift
+  while (($# >= 3)); do
+    # shellcheck disable=SC2207
+    args+=($(screen_at "$1" "$2") "$3")
+    shift 3
+  done
+  WAITED=$("$PN_X_PROBE" wait "$ms" "${args[@]}")
+}
 
 # A left click at (x, y) in the game window.
 click_at() {
@@ -91,60 +145,32 @@ drag() {
   xdotool mousemove $((ORIGIN_X + x1)) $((ORIGIN_Y + y1)) mousedown 1
   for i in $(seq 1 $steps); do
     xdotool mousemove $((ORIGIN_X + x1 + (x2 - x1) * i / steps)) $((ORIGIN_Y + y1 + (y2 - y1) * i / steps))
-    sleep 0.02
   done
   xdotool mouseup 1
-}
-
-# The colour of a pixel of the screen at (x, y) in game-window coordinates,
-# as "srgb(r,g,b)".
-pixel_at() {
-  local file
-  file=$(mktemp --suffix=.png)
-  import -window root "$file"
-  [[ -n "${E2E_SHOTS:-}" && -n "${3:-}" ]] && cp "$file" "$E2E_SHOTS/$3.png"
-  local s=${PLAY_SCALE:-1}
-  /usr/bin/convert "$file" -format "%[pixel:p{$((ORIGIN_X + s * $1)),$((ORIGIN_Y + s * $2))}]" info:
-  rm -f "$file"
 }
 
 # A checksum of the game window's pixels as they are on the screen now; the
 # screenshot is kept as NAME when E2E_SHOTS is set.
 window_sum() {
-  local file
-  file=$(mktemp --suffix=.png)
-  import -window root "$file"
-  [[ -n "${E2E_SHOTS:-}" && -n "${1:-}" ]] && cp "$file" "$E2E_SHOTS/$1.png"
-  /usr/bin/convert "$file" -crop "631x424+${ORIGIN_X}+${ORIGIN_Y}" +repage rgb:- | md5sum
-  rm -f "$file"
+  local s=${PLAY_SCALE:-1}
+  [[ -n "${1:-}" ]] && shot "$1"
+  "$PN_X_PROBE" sum "$ORIGIN_X" "$ORIGIN_Y" $((631 * s)) $((424 * s))
 }
 
-# Waits until the game window stays the same for 0.4 s (three ticks of the
-# maze's 125 ms timer).
+# Waits until the game window has stayed the same for 0.4 s: more than
+# three ticks of the maze's 125 ms timer, so a beetle still running would
+# have moved.
 wait_still() {
-  local before now
-  before=$(window_sum)
-  for _ in $(seq 300); do
-    sleep 0.4
-    now=$(window_sum)
-    [[ "$now" == "$before" ]] && return 0
-    before=$now
-  done
-  fail "the game window did not come to rest"
-}
-
-# Keeps a screenshot in $E2E_SHOTS/NAME.png when E2E_SHOTS is set.
-shot() {
-  [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/$1.png"
-  return 0
+  local s=${PLAY_SCALE:-1}
+  "$PN_X_PROBE" still 30000 400 "$ORIGIN_X" "$ORIGIN_Y" $((631 * s)) $((424 * s)) || fail "the game window did not come to rest"
 }
 
 # Quits through the door with yes and waits for the program to end by
 # itself with status 0.
 quit_by_door() {
   click_at "$DOOR_X" "$DOOR_Y"
-  wait_until 50 pixel_is "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
-  wait_idle  # the question
+  wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
+  wait_idle
   click_at "$YES_X" "$YES_Y"
   wait_game_ends 150 "the program did not end after yes"
   [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
@@ -153,4 +179,13 @@ quit_by_door() {
 # Line N (1 …) of the saved m1.dat, without its line end.
 progress_line() {
   sed -n "$1p" "$PLAY_DIR/m1.dat" | tr -d '\r'
+}
+
+# Whether m1.dat records exactly the games in WON (five digits, 1 for won,
+# in the order of its lines) as won.
+progress_is() {
+  local line
+  for line in 1 2 3 4 5; do
+    [[ "$(progress_line "$line")" == "${1:line-1:1}" ]] || return 1
+  done
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole game by the real binary, from an empty progress file: the intro
 # skipped, the leftmost figure chosen, all five games won with the mouse and
-# the keyboard, then the egg opens over the room and the program ends by
-# itself with status 0, leaving the figure's progress cleared for a new game.
+# the keyboard, each win saved at once, then the egg opens over the room and
+# the program ends by itself with status 0, leaving the figure's progress
+# cleared for a new game. Each game's time is told.
 # Set E2E_SHOTS to a folder to keep screenshots.
 # Usage: play_whole_game.sh GAME_DIR [wm]
 set -euo pipefail
@@ -15,6 +16,8 @@ started=$SECONDS
 prepare_play_dir "$1"
 enter_room "${2:-}"
 shot room
+echo "  room: $((SECONDS - started)) s"
+[[ ! -s "$PLAY_DIR/m1.dat" ]] || fail "m1.dat was written before anything was won"
 for game in pattern shapes eggs maze words; do
   t=$SECONDS
   "play_$game"
@@ -24,10 +27,10 @@ shot shelf
 
 # the completion test runs every two seconds; then the scene plays for about
 # twenty seconds and the program ends by itself
-t=$SECONDS
+t=$SECONDS shown=""
 for _ in $(seq 600); do
   kill -0 "$GAME_PID" 2>/dev/null || break
-  [[ $((SECONDS - t)) == 8 ]] && shot end-scene
+  [[ -z "$shown" && $((SECONDS - t)) -ge 8 ]] && { shot end-scene; shown=yes; }
   sleep 0.1
 done
 kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end after the end scene"

@@ -23,38 +23,22 @@ done
 [[ "$WIDTH" == 1024 && "$HEIGHT" == 768 ]] || fail "splash window is ${WIDTH}x${HEIGHT}, not the screen's 1024x768"
 [[ "$(xdotool getwindowname "$splash")" == Pummelnest ]] || fail "window title is not Pummelnest"
 
-# the black splash is painted within a moment of appearing
-corner=""
-shot=$(mktemp --suffix=.png)
-for _ in $(seq 50); do
-  import -window root "$shot"
-  corner=$(/usr/bin/convert "$shot" -format '%[pixel:p{5,5}]' info:)
-  [[ "$corner" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]] && break
-  sleep 0.1
-done
-rm -f "$shot"
-[[ "$corner" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]] || fail "the screen's corner is $corner, not the black splash"
-
-pixel_at() {
-  local shot
-  shot=$(mktemp --suffix=.png)
-  import -window root "$shot"
-  /usr/bin/convert "$shot" -format "%[pixel:p{$1,$2}]" info:
-  rm -f "$shot"
-}
-is_black() { [[ "$1" =~ ^(srgb\(0,0,0\)|black|gray\(0\))$ ]]; }
+# the black splash is painted within a moment of appearing; two neighbours
+# black tell it from the server's black and white root weave
+BLACK="srgb(0,0,0)"
+corner_black() { [[ "$(screen_pixel 5 5)" == "$BLACK" && "$(screen_pixel 6 5)" == "$BLACK" ]]; }
+wait_until 50 corner_black || fail "the screen's corner is $(screen_pixel 5 5), not the black splash"
 
 xdotool key Escape
 game=$(wait_for_window 631 100)
 [[ -n "$game" ]] || fail "Esc did not bring the 631x424 game window"
 GAME_WINDOW=$game
-centre_painted() { ! is_black "$(pixel_at 512 384)"; }
-wait_until 50 centre_painted || fail "the game window is not painted at the screen's centre"
+"$PN_X_PROBE" wait 5000 512 384 "!$BLACK" >/dev/null || fail "the game window is not painted at the screen's centre"
 for _ in 1 2 3; do
   xdotool mousemove 5 5 click 1
   wait_idle
 done
-is_black "$(pixel_at 512 384)" && fail "a click on the backdrop raised it over the game window"
+[[ "$(screen_pixel 512 384)" != "$BLACK" ]] || fail "a click on the backdrop raised it over the game window"
 
 kill -TERM "$GAME_PID"
 wait_game

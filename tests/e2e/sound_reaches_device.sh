@@ -9,8 +9,8 @@ source "$(dirname "$0")/play.sh"
 prepare_play_dir "$1"
 out=$PLAY_DIR/device.raw
 start_screen 1024x768
-(cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" ./pummelnest) &
-GAME_PID=$!
+GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out")
+start_game "$PLAY_DIR"
 
 # 16-bit stereo samples; the loudest one tells sound from silence
 peak() { od -An -v -td2 -w2 "$out" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'; }

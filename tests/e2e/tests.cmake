@@ -3,12 +3,14 @@
 # by side.
 set(PN_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-add_executable(x_ping ${PN_E2E_DIR}/x_ping.cpp)
-target_link_libraries(x_ping PRIVATE PkgConfig::X11)
+# What the scripts ask the X server: the game's answer to a ping, pixels, waits.
+add_executable(x_probe ${PN_E2E_DIR}/x_probe.cpp)
+target_link_libraries(x_probe PRIVATE PkgConfig::X11)
+set(PN_X_PROBE_ENV "PN_X_PROBE=$<TARGET_FILE:x_probe>")
 
 function(pn_e2e name script)
   add_test(NAME ${name} COMMAND bash ${PN_E2E_DIR}/${script} ${PN_GAME_DIR} ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "PN_X_PING=$<TARGET_FILE:x_ping>")
+  set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "${PN_X_PROBE_ENV}")
 endfunction()
 
 pn_e2e(e2e_smoke smoke.sh)
@@ -18,20 +20,14 @@ pn_e2e(e2e_missing_picture missing_picture.sh)
 pn_e2e(e2e_quit_through_door quit_through_door.sh)
 pn_e2e(e2e_quit_through_door_with_window_manager quit_through_door.sh wm)
 pn_e2e(e2e_fatal_start fatal_start.sh)
-
-# One test per game played through by the real binary: tests/e2e/play_<game>.sh GAME_DIR.
-file(GLOB game_plays CONFIGURE_DEPENDS ${PN_E2E_DIR}/play_*.sh)
-foreach(script ${game_plays})
-  get_filename_component(play ${script} NAME_WE)
-  get_filename_component(file ${script} NAME)
-  pn_e2e(e2e_${play} ${file})
-endforeach()
-set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 900)
+# Every game won by the real binary, each win saved, through the end scene.
+pn_e2e(e2e_play_whole_game play_whole_game.sh)
+set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 600)
 
 # The installed game on a large screen: found files, scale, clicks, per-user progress, a second start.
 add_test(NAME e2e_installed_scaled COMMAND bash ${PN_E2E_DIR}/installed_scaled.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(e2e_installed_scaled PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300 ENVIRONMENT "PN_X_PING=$<TARGET_FILE:x_ping>")
+set_tests_properties(e2e_installed_scaled PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "${PN_X_PROBE_ENV}")
 add_test(NAME install_files COMMAND bash ${PN_E2E_DIR}/installed_files.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_files PROPERTIES LABELS install TIMEOUT 120)
 add_test(NAME e2e_deb_package COMMAND bash ${PN_E2E_DIR}/deb_package.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 600 ENVIRONMENT "PN_X_PING=$<TARGET_FILE:x_ping>")
+set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e TIMEOUT 600 ENVIRONMENT "${PN_X_PROBE_ENV}")

@@ -1,22 +1,33 @@
-# Helpers for the end-to-end tests: a virtual screen of our own, optionally a
-# window manager, and the game started from its folder. Source this file.
+# Helpers for the tests of the real binary: a virtual screen of our own,
+# optionally a window manager, the game started and ended, its windows, and
+# waits for what the game does, by the probe tests/e2e/x_probe.cpp (its path
+# in PN_X_PROBE). Source this file; tests/e2e/play.sh adds the game window's
+# coordinates and the way to the room.
 
-# Starts Xvfb on a display that the server itself finds free, and exports
-# DISPLAY: tests running side by side each get their own.
+# Sets PN_X_PROBE, unless it is set, to the probe built beside GAME_DIR
+# (BUILD/game → BUILD/tests/x_probe), for scripts run by hand.
+probe_beside() {
+  [[ -n "${PN_X_PROBE:-}" ]] || PN_X_PROBE=$(cd "$1/.." && pwd)/tests/x_probe
+  [[ -x "$PN_X_PROBE" ]] || fail "no probe at $PN_X_PROBE: build the target x_probe or set PN_X_PROBE"
+  export PN_X_PROBE
+}
+
+# Starts Xvfb on a display number it picks itself (-displayfd), so that
+# screens started at the same moment by tests side by side never share one,
+# and exports DISPLAY. -noreset: the server does not reset when its last
+# client goes, so a game started right after the previous one ended finds it
+# there.
 start_screen() {
-  local size=${1:-1024x768} number
-  number=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  local fifo number=""
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   # the number is written once the server takes connections
-  for _ in $(seq 200); do
-    [[ $(wc -l <"$number") -ge 1 ]] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  export DISPLAY=":$(tr -dc 0-9 <"$number")"
-  rm -f "$number"
-  [[ "$DISPLAY" != ":" ]] || fail "Xvfb did not start"
+  read -r -t 10 number <"$fifo" || number=""
+  rm -f "$fifo"
+  [[ -n "$number" ]] || fail "Xvfb did not start"
+  export DISPLAY=":$number"
 }
 
 # Starts openbox and waits until it manages the screen.
@@ -30,9 +41,11 @@ start_window_manager() {
   fail "openbox did not start"
 }
 
-# Starts the game from the folder $1 (its working directory).
+# Starts the game from the folder $1 (its working directory) without sound,
+# with the variables in the array GAME_ENV added to its environment and its
+# standard error to GAME_STDERR, if they are set.
 start_game() {
-  (cd "$1" && exec env SDL_AUDIODRIVER=dummy ./pummelnest) &
+  (cd "$1" && exec env SDL_AUDIODRIVER=dummy ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) 2>"${GAME_STDERR:-/dev/stderr}" &
   GAME_PID=$!
 }
 
@@ -44,13 +57,16 @@ wait_game() {
 }
 
 # Waits up to TENTHS tenths of a second for the game to end by itself, and
-# then for its status (GAME_STATUS); fails with MESSAGE if it goes on.
+# then for its status (GAME_STATUS; ENDED_AFTER: the tenths it took); fails
+# with MESSAGE if it goes on.
 wait_game_ends() {
-  for _ in $(seq "$1"); do
+  local t
+  for t in $(seq "$1"); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
   kill -0 "$GAME_PID" 2>/dev/null && fail "$2"
+  ENDED_AFTER=$t
   wait_game
 }
 
@@ -84,26 +100,23 @@ wait_for_window() {
 game_answers() {
   local window=${GAME_WINDOW:-$(window_of_width any)}
   [[ -n "$window" ]] || return 1
-  "$PN_X_PING" "$window" "$1"
+  "$PN_X_PROBE" ping "$window" "$1"
 }
 
 # Waits up to SECONDS (default 30) until the game has handled everything sent
-# to it so far: the second of two pings is answered only after the handlers
-# of the events that came before the first have returned.
+# to it so far, every sound it waited for included: it answers two pings in a
+# row at once.
 wait_idle() {
-  local ms=$((${1:-30} * 1000))
-  game_answers "$ms" && game_answers "$ms" || fail "the game did not come back to its loop within ${1:-30} s"
+  local window=${GAME_WINDOW:-$(window_of_width any)}
+  [[ -n "$window" ]] && "$PN_X_PROBE" idle "$window" $((${1:-30} * 1000)) ||
+    fail "the game did not come back to its loop within ${1:-30} s"
 }
 
 # Waits up to SECONDS for the game to be held for a second or more: a sound
 # it waits for, such as the welcome, has begun.
 wait_busy() {
-  local until=$((SECONDS + $1))
-  while ((SECONDS < until)); do
-    game_answers 1000 || return 0
-    sleep 0.05
-  done
-  fail "the game was not held by anything within $1 s"
+  local window=${GAME_WINDOW:-$(window_of_width any)}
+  [[ -n "$window" ]] && "$PN_X_PROBE" busy "$window" 1000 $(($1 * 1000)) || fail "the game was not held by anything within $1 s"
 }
 
 # Waits up to TENTHS tenths of a second until COMMAND… succeeds.
@@ -117,11 +130,24 @@ wait_until() {
   return 1
 }
 
+# The colour of the screen's pixel at (x, y), as "srgb(r,g,b)".
+screen_pixel() { "$PN_X_PROBE" pixel "$1" "$2"; }
+
+# Waits up to MS milliseconds until anything but black is on the screen.
+wait_drawn() { "$PN_X_PROBE" drawn "$1"; }
+
+# Keeps a screenshot in $E2E_SHOTS/NAME.png when E2E_SHOTS is set.
+shot() {
+  [[ -n "${E2E_SHOTS:-}" ]] && import -window root -depth 8 "$E2E_SHOTS/$1.png"
+  return 0
+}
+
 stop_screen() {
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null || true
   [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null || true
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
+  GAME_PID="" WM_PID="" XVFB_PID=""
 }
 
 fail() {

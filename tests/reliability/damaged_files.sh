@@ -17,6 +17,7 @@ source "$here/../e2e/xsession.sh"
 source "$here/../e2e/play.sh"
 source "$here/session.sh"
 game_dir=$(cd "$1" && pwd)
+probe_beside "$game_dir"
 shift
 work=$(mktemp -d)
 trap 'stop_screen; rm -rf "$work"' EXIT
@@ -120,7 +121,7 @@ names=("$@")
 if ((${#names[@]} == 0)); then
   for f in "$game_dir"/*.bmp "$game_dir"/*.wav; do names+=("$(basename "$f")"); done
 fi
-start_own_screen
+start_screen
 tried=0 failed=0
 for file in "${names[@]}"; do
   road=visit

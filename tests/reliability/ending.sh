@@ -11,24 +11,30 @@ source "$here/../e2e/play.sh"
 source "$here/session.sh"
 trap 'stop_screen; rm -rf "${PLAY_DIR:-}"' EXIT
 
-# One run: the figure is chosen, then `$1` ends the session WAIT seconds
-# later; the program must end within LIMIT tenths with status STATUS, the
-# progress saved.
+# One run: the figure is chosen, then `$1` ends the session in the middle of
+# the welcome (WHEN "welcome": the game has been held by it for a second,
+# and more of it is to come) or after it ("room"); the program must end
+# within LIMIT tenths with status STATUS, the progress saved.
 run_case() {
-  local what=$1 wait=$2 limit=$3 status=$4
+  local what=$1 when=$2 limit=$3 status=$4
   fresh_play_dir "$GAME_DIR"
-  start_own_screen
-  start_to_selection || fail "the game did not start"
+  start_screen
+  start_game "$PLAY_DIR"
+  skip_intro || fail "the game did not start"
   choose_figure
-  sleep "$wait"
+  case $when in
+    welcome) wait_busy 5 ;;
+    room) hear_welcome ;;
+  esac
   case $what in
     sigterm) kill -TERM "$GAME_PID" ;;
     sighup) kill -HUP "$GAME_PID" ;;
+    # a shutdown sends SIGHUP a moment after SIGTERM
     shutdown) kill -TERM "$GAME_PID"; sleep 0.1; kill -HUP "$GAME_PID" ;;
     window) xdotool windowclose "$GAME_WINDOW" ;;
     display) kill "$XVFB_PID"; XVFB_PID="" ;;
   esac
-  expect_end_within "$limit"
+  wait_game_ends "$limit" "$what: the game still runs $((limit / 10)) s later"
   [[ "$GAME_STATUS" == "$status" ]] || fail "$what: exit status $GAME_STATUS, not $status"
   expect_saved "$what"
   echo "$what: saved, ended $((ENDED_AFTER * 100)) ms after, status $GAME_STATUS"
@@ -37,11 +43,9 @@ run_case() {
 }
 
 GAME_DIR=$1
-# 2.5 s after the choice the welcome's first word (2.2 s) is half said and
-# two more words (4 s) would follow
-run_case sigterm 2.5 15 0
-run_case sighup 8.5 10 0
-run_case shutdown 2.5 15 0
-run_case window 8.5 20 0
-run_case display 8.5 30 1
+run_case sigterm welcome 15 0
+run_case sighup room 10 0
+run_case shutdown welcome 15 0
+run_case window room 20 0
+run_case display room 30 1
 echo "every way of ending kept the progress"

@@ -17,6 +17,7 @@ game_dir=$(cd "$1" && pwd)
 trials=${2:-60}
 work=$(mktemp -d)
 trap 'stop_screen; rm -rf "$work"' EXIT
+probe_beside "$game_dir"
 cc -shared -fPIC -O1 -o "$work/slow_disk.so" "$here/slow_disk.c" -ldl
 
 # 50 ms of silence at 8 kHz, 8 bits, mono
@@ -60,31 +61,27 @@ one_run() {
   local kill_after=$1 full=$2 log=$work/disk.log
   : >"$log"
   GAME_ENV=(LD_PRELOAD="$work/slow_disk.so" PN_SLOW_DISK_LOG="$log" PN_SLOW_DISK_FULL="$full")
-  local tries
-  for tries in 1 2 3; do
-    GAME_STDERR=$work/game.err start_to_selection 0.4 && break
-    kill -KILL "$GAME_PID" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
-    ((tries < 3)) || { tail -5 "$work/game.err"; fail "the game did not start three times over"; }
-    echo "the game did not start; again" >&2
-  done
-  click_at "$FIGURE_X" "$FIGURE_Y"
-  sleep 1.6
+  GAME_STDERR=$work/game.err start_game "$PLAY_DIR"
+  skip_intro || { tail -5 "$work/game.err"; fail "the game did not start"; }
+  choose_figure
+  # The room timer's first tick comes a second after the choice and holds
+  # the game for the welcome's three short silent sounds, which nothing on
+  # the screen shows; a click meanwhile would be dropped.
+  sleep 1.3
   click_at "$DOOR_X" "$DOOR_Y"
-  sleep 0.4
+  wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
   click_at "$YES_X" "$YES_Y"
   if [[ -n "$kill_after" ]]; then
-    sleep "$kill_after"
+    sleep "$kill_after"  # the random moment of the power cut
     kill -KILL "$GAME_PID" 2>/dev/null || true
   fi
-  wait "$GAME_PID" 2>/dev/null || true
-  GAME_PID=""
+  wait_game_ends 300 "the game did not end after yes"
   STARTS=$(grep -c '^start' "$log" || true)
   DONES=$(grep -c '^done' "$log" || true)
   LAST=$(tail -1 "$log" | cut -d' ' -f1)
 }
 
-start_own_screen
+start_screen
 inside=0 before=0 after=0 torn=0 most_tmp=0
 for ((t = 1; t <= trials; t++)); do
   old_content >"$PLAY_DIR/m1.dat"

@@ -3,5 +3,5 @@
 set(PN_RELIABILITY_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_test(NAME reliability_ending COMMAND bash ${PN_RELIABILITY_DIR}/ending.sh ${PN_GAME_DIR})
 add_test(NAME reliability_waited_sounds COMMAND bash ${PN_RELIABILITY_DIR}/waited_sounds.sh ${PN_GAME_DIR})
-set_tests_properties(reliability_ending reliability_waited_sounds PROPERTIES LABELS e2e RUN_SERIAL TRUE TIMEOUT 300
-                     ENVIRONMENT "PN_X_PING=$<TARGET_FILE:x_ping>")
+set_tests_properties(reliability_ending reliability_waited_sounds PROPERTIES LABELS e2e TIMEOUT 300
+                     ENVIRONMENT "PN_X_PROBE=$<TARGET_FILE:x_probe>")

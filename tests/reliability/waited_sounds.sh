@@ -12,7 +12,6 @@ source "$here/../e2e/play.sh"
 source "$here/session.sh"
 trap 'stop_screen; rm -rf "${PLAY_DIR:-}"' EXIT
 GAME_DIR=$1
-form_colour="srgb(191,191,255)"
 
 box_gone_within() {
   local t
@@ -27,30 +26,35 @@ box_gone_within() {
 # welcome follows behind it. Sets BOX.
 room_behind_an_error_box() {
   fresh_play_dir "$GAME_DIR" hase.bmp
-  start_own_screen
-  start_to_selection || fail "the game did not start"
+  start_screen
+  start_game "$PLAY_DIR"
+  skip_intro || fail "the game did not start"
   choose_figure
   BOX=$(wait_for_window other 30)
   [[ -n "$BOX" ]] || fail "no error box for the missing hase.bmp"
 }
 
-# A click on the door 1.4 s into the welcome: after the welcome the room
-# still stands, with no question asked.
+# A click on the door once the welcome has held the game for a second:
+# after the welcome the room still stands, with no question asked.
 fresh_play_dir "$GAME_DIR"
-start_own_screen
-start_to_selection || fail "the game did not start"
+start_screen
+start_game "$PLAY_DIR"
+skip_intro || fail "the game did not start"
 choose_figure
-sleep 2.4
+wait_busy 5
 click_at "$DOOR_X" "$DOOR_Y"
-sleep 7
-[[ "$(pixel_at "$DOOR_X" "$DOOR_Y")" != "$form_colour" ]] || fail "the door click during the welcome was handled after it"
+wait_idle
+pixel_is_not "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door click during the welcome was handled after it"
 kill -0 "$GAME_PID" || fail "the game ended"
 echo "a click during the welcome was dropped"
 quit_by_door
 stop_screen
 rm -rf "$PLAY_DIR"
 
-# Return answers the box in the middle of the welcome.
+# Return answers the box in the middle of the welcome. While the box stands
+# the game answers pings even during a sound, so only the clock tells where
+# the welcome is: the room timer's first tick comes a second after the
+# choice, and 2.5 s after it the welcome is half said.
 room_behind_an_error_box
 sleep 2.5
 xdotool windowfocus --sync "$BOX" 2>/dev/null || true
@@ -60,14 +64,15 @@ echo "the error box was answered during the welcome"
 stop_screen
 rm -rf "$PLAY_DIR"
 
-# The box's window destroyed by another client: the game goes on and takes
-# keys again.
+# The box's window destroyed by another client once the welcome is over (by
+# the clock, as above): the game goes on and takes keys again.
 room_behind_an_error_box
 sleep 8
 xdotool windowclose "$BOX"
 box_gone_within 20 || fail "the destroyed box is still there"
+wait_idle
 xdotool key Return Escape
-sleep 1
+wait_idle
 kill -0 "$GAME_PID" || fail "the game ended after its error box was destroyed"
 quit_by_door
 expect_saved "after the box was destroyed"

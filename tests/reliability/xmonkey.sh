@@ -21,7 +21,7 @@ log=$PLAY_DIR/.stderr
 # memory the sanitizer holds back
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$here/../lsan.supp
 
-start_own_screen
+start_screen
 [[ "${3:-}" == wm ]] && start_window_manager
 
 launch() {
