@@ -12,7 +12,8 @@ build_dir=$(cd "$1" && pwd)
 probe_beside "$build_dir/game"
 work=$(mktemp -d)
 trap 'stop_screen; rm -rf "$work"' EXIT
-(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null)
+# the packer reads the file names ("König1.bmp") only in a UTF-8 locale
+(cd "$work" && LC_ALL=C.UTF-8 cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null)
 deb=$(echo "$work"/out/pummelnest_*.deb)
 [[ -f "$deb" ]] || fail "cpack made no .deb"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -22,7 +22,8 @@ pn_e2e(e2e_quit_through_door_with_window_manager quit_through_door.sh wm)
 pn_e2e(e2e_fatal_start fatal_start.sh)
 # Every game won by the real binary, each win saved, through the end scene.
 pn_e2e(e2e_play_whole_game play_whole_game.sh)
-set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 600)
+# the longest test by far: started first, the others fill the second core beside it
+set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 600 COST 1000)
 
 # The installed game on a large screen: found files, scale, clicks, per-user progress, a second start.
 add_test(NAME e2e_installed_scaled COMMAND bash ${PN_E2E_DIR}/installed_scaled.sh ${CMAKE_BINARY_DIR})
