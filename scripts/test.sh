@@ -16,7 +16,7 @@ jobs=$(nproc)
 build=$root/build
 sanitize=$root/build-sanitize
 # a sanitizer build folder that gcc made is made anew by clang
-if [[ -f "$sanitize/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:FILEPATH=.*clang' "$sanitize/CMakeCache.txt"; then
+if [[ -f "$sanitize/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$sanitize/CMakeCache.txt"; then
   rm -rf "$sanitize"
 fi
 
