@@ -1,26 +1,22 @@
 // libFuzzer target: any file under a player's name is read without a crash,
 // in bounded memory, by the reading rules (a line counts as won only when it
 // is exactly "1"), and what the game saves reads back as saved.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "shell/selection/progress_file.h"
+#include "temp_dir.h"
 
 namespace progress = shell::progress;
 
 namespace {
 
+// removed again when the fuzzer ends its runs
 const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("pn-progress-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const testing_support::TempDir dir;
+    return dir.path();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // never longer than the file's data can play at the lowest rate the game
 // accepts, or the alert's length where the file can't be played.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,19 +14,19 @@
 #include "runtime/clock.h"
 #include "sound/sound_service.h"
 #include "sound/wav.h"
+#include "temp_dir.h"
 
 namespace {
 
 struct Setup {
-    std::filesystem::path dir;
+    testing_support::TempDir folder;  // removed again when the fuzzer ends its runs
+    const std::filesystem::path& dir = folder.path();
     std::unique_ptr<platform::SdlAudio> audio;
     runtime::VirtualClock clock;
     std::unique_ptr<sound::SoundService> sounds;
     std::int64_t alertMs = 0;
 
     Setup() {
-        dir = std::filesystem::temp_directory_path() / ("pn-wav-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         audio = std::make_unique<platform::SdlAudio>(/*awaitStart=*/false);
         sounds = std::make_unique<sound::SoundService>(*audio, clock, dir);
