@@ -30,9 +30,12 @@ cmake --build "$sanitize" -j "$jobs"
 # binary's; their report follows the normal build's.
 sanitize_log=$sanitize/Testing/test-command.log
 mkdir -p "$(dirname "$sanitize_log")"
+# In a process group of its own, so that it ends with this script however
+# that ends.
 (cd "$sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
-  nice -n 10 ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'e2e|assets') >"$sanitize_log" 2>&1 &
+  exec setsid nice -n 10 ctest --output-on-failure -j "$jobs" --timeout 600 -LE 'e2e|assets') >"$sanitize_log" 2>&1 &
 sanitize_tests=$!
+trap 'kill -TERM -- "-$sanitize_tests" 2>/dev/null || true' EXIT
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
 wait "$sanitize_tests" || status=1
