@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/unit1.h"
 #include "platform/first_frame.h"
@@ -82,7 +81,7 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
 
 SdlPlatform::~SdlPlatform() {
     signals_.stop();
-    for (auto& [n, c] : cursors_) SDL_FreeCursor(c);
+    cursors_.clear();
     fonts_.reset();
     audio_.reset();
     // after a window was destroyed by another client SDL's shutting down can
@@ -104,28 +103,11 @@ ui::Point SdlPlatform::screenSize() {
 }
 
 void SdlPlatform::registerCursor(int number, const app::CursorImage& image) {
-    // data 0 with mask 1 is white, data 0 with mask 0 transparent; the cursor
-    // grows with the windows
-    const int side = 32 * scale_;
-    const int rowBytes = side / 8;
-    std::vector<Uint8> data(std::size_t(rowBytes * side), 0);
-    std::vector<Uint8> mask(data.size(), 0);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (image.rows[std::size_t(y / scale_)][std::size_t(x / scale_)]) mask[std::size_t(y * rowBytes + x / 8)] |= Uint8(0x80 >> (x % 8));
-    if (SDL_Cursor* c = SDL_CreateCursor(data.data(), mask.data(), side, side, image.hotSpot.x * scale_, image.hotSpot.y * scale_)) {
-        if (cursors_.count(number)) SDL_FreeCursor(cursors_[number]);
-        cursors_[number] = c;
-    }
+    // the cursor grows with the windows
+    cursors_.add(number, image, scale_);
 }
 
-SDL_Cursor* SdlPlatform::cursor(int number) {
-    if (auto it = cursors_.find(number); it != cursors_.end()) return it->second;
-    const SDL_SystemCursor system = number == ui::cursors::handPoint ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW;
-    SDL_Cursor* c = SDL_CreateSystemCursor(system);
-    cursors_[number] = c;
-    return c;
-}
+SDL_Cursor* SdlPlatform::cursor(int number) { return cursors_.get(number); }
 
 std::optional<int> scaleFromEnvironment() {
     const char* text = std::getenv("PUMMELNEST_SCALE");

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
-#include <map>
 #include <memory>
 #include <optional>
 
 #include "app/platform.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_cursors.h"
 #include "platform/signal_watch.h"
 #include "platform/ttf_fonts.h"
 #include "runtime/clock.h"
@@ -51,7 +51,7 @@ private:
     SDL_Window* splash_ = nullptr;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
-    std::map<int, SDL_Cursor*> cursors_;
+    SdlCursors cursors_;
     int scale_ = 1;
 };
 

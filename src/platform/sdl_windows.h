@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/error_box_view.h"
+#include "platform/sdl_input.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_blit.h"
 #include "platform/x11_watch.h"
@@ -81,9 +82,5 @@ private:
     bool trimDue_ = true;  // input came since the heap was last trimmed
     std::vector<SDL_Event> afterWait_;  // window events and a drag's release, handled once the sound has ended
 };
-
-// Maps an SDL key to the game's virtual key code (27 Esc, 37 … 40 the arrows,
-// 16 … 18 Shift, Ctrl, Alt); never 0: a key without a code of its own gets 255.
-int virtualKey(int sdlKeycode);
 
 }  // namespace platform

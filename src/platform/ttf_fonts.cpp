@@ -1,7 +1,8 @@
 #include "platform/ttf_fonts.h"
 
+#include "platform/font_file.h"
+
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -15,29 +16,11 @@ TtfFonts::~TtfFonts() {
         if (font) TTF_CloseFont(font);
 }
 
-std::string TtfFonts::fileFor(const std::string& family) {
-    std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (!pattern) return file;
-    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
-}
-
 TTF_Font* TtfFonts::open(const ui::FontSpec& wanted) {
     auto key = std::make_tuple(wanted.family, wanted.height, wanted.cellHeight, wanted.bold, wanted.underline);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     TTF_Font* font = nullptr;
-    const std::string file = ok_ ? fileFor(wanted.family) : std::string();
+    const std::string file = ok_ ? fontFileFor(wanted.family) : std::string();
     if (!file.empty() && wanted.height > 0) {
         if (!wanted.cellHeight) {
             // at 72 dpi the point size is the character height in pixels

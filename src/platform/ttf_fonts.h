@@ -9,9 +9,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// Fonts by family name through fontconfig (which picks the stand-in when a
-// family is absent) rendered with SDL_ttf. A cell height is met exactly by
-// choosing the point size and resolution together.
+// Fonts by family name (the file fontFileFor gives) rendered with SDL_ttf.
+// A cell height is met exactly by choosing the point size and resolution
+// together.
 class TtfFonts : public ui::Fonts {
 public:
     TtfFonts();
@@ -21,9 +21,6 @@ public:
 
     ui::TextSize measure(const ui::FontSpec& font, std::string_view text) override;
     ui::TextMask render(const ui::FontSpec& font, std::string_view text) override;
-
-    // The font file fontconfig gives for a family.
-    static std::string fileFor(const std::string& family);
 
 private:
     TTF_Font* open(const ui::FontSpec& font);

@@ -1,0 +1,29 @@
+#include "platform/web/browser.h"
+
+#include <emscripten.h>
+
+// The page's side of these lives in web/game.js: Module.pn.
+
+EM_JS(int, pn_viewport_width, (), { return Math.max(1, Math.floor(window.innerWidth)); });
+EM_JS(int, pn_viewport_height, (), { return Math.max(1, Math.floor(window.innerHeight)); });
+EM_JS(void, pn_size_canvas, (int w, int h), { Module.pn.sizeCanvas(w, h); });
+EM_JS(void, pn_put_pixels, (const void* frame, int width, int height, int x, int y, int w, int h),
+      { Module.pn.putPixels(frame, width, height, x, y, w, h); });
+EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs), { await Module.pn.waitForInput(timeoutMs); });
+EM_ASYNC_JS(void, pn_await_start, (), { await Module.pn.awaitStart(); });
+EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
+EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
+
+namespace platform::browser {
+
+ui::Point viewportSize() { return {pn_viewport_width(), pn_viewport_height()}; }
+void sizeCanvas(ui::Point size) { pn_size_canvas(size.x, size.y); }
+void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& a) {
+    pn_put_pixels(frame, size.x, size.y, a.left, a.top, a.width, a.height);
+}
+void waitForInput(int timeoutMs) { pn_wait_for_input(timeoutMs); }
+void awaitStart() { pn_await_start(); }
+void saveStorage() { pn_save_storage(); }
+void awaitStorage() { pn_await_storage(); }
+
+}  // namespace platform::browser

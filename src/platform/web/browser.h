@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+#include "ui/geometry.h"
+
+// What the game needs of the page it runs in, beyond what SDL gives.
+namespace platform::browser {
+
+// The page's visible area in CSS pixels.
+ui::Point viewportSize();
+// Gives the canvas that many pixels, one per CSS pixel.
+void sizeCanvas(ui::Point size);
+// Puts the area of a frame of RGBA pixels onto the canvas.
+void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& area);
+
+// Lets the page run until input comes (a pointer, a key, the page's size or
+// visibility changing) or `timeoutMs` have passed; a negative timeout waits
+// for input only. The program's stack is kept meanwhile.
+void waitForInput(int timeoutMs);
+
+// Shows the start screen and waits until it is clicked; the page's audio may
+// play from then on. Returns at once the first time if the click came while
+// the game was still loading.
+void awaitStart();
+
+// Starts writing the progress folder through to the browser's storage;
+// writes asked for while one runs follow it.
+void saveStorage();
+// Waits until every write to the browser's storage has ended.
+void awaitStorage();
+
+}  // namespace platform::browser

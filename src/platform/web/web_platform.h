@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+
+#include "app/platform.h"
+#include "platform/canvas_layout.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_cursors.h"
+#include "platform/ttf_fonts.h"
+#include "runtime/clock.h"
+
+struct SDL_Cursor;
+struct SDL_Window;
+
+namespace platform {
+
+// The browser: SDL2 on the page's one canvas, sound through SDL_mixer into
+// the page's audio, the one font the page carries, the real clock. The game
+// sees a screen as large as the page at the splash's scale.
+class WebPlatform : public app::Platform {
+public:
+    WebPlatform();
+    ~WebPlatform() override;
+
+    runtime::Clock& clock() override { return clock_; }
+    runtime::RealClock& realClock() { return clock_; }
+    sound::AudioOut& audio() override { return *audio_; }
+    SdlAudio& sdlAudio() { return *audio_; }
+    ui::Fonts& fonts() override { return *fonts_; }
+    ui::Point screenSize() override { return layout_.splashSize(); }
+    void registerCursor(int number, const app::CursorImage& image) override;
+
+    SDL_Window* window() const { return window_; }
+    const CanvasLayout& layout() const { return layout_; }
+    // Fits the canvas to the page anew; true when its size changed.
+    bool followViewport();
+    // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
+    SDL_Cursor* cursor(int number);
+
+private:
+    runtime::RealClock clock_;
+    SDL_Window* window_ = nullptr;
+    CanvasLayout layout_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<TtfFonts> fonts_;
+    SdlCursors cursors_;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/canvas_frame.h"
+#include "platform/error_box_view.h"
+#include "platform/web/progress_mirror.h"
+#include "platform/web/web_platform.h"
+#include "runtime/event_loop.h"
+#include "ui/window.h"
+
+namespace platform {
+
+// Runs the game on the page's one canvas: the splash fills it, the game
+// window lies centred over it and the error box over both, all composed into
+// one picture; a pointer event goes to the topmost of them under it, in that
+// window's own pixels. Between events the page is left to itself until the
+// next timer is due.
+//
+// While a sound is waited for the game stands still, as on the desktop: the
+// clicks and keys that come meanwhile are dropped (a button released still
+// ends a drag that was under way) and the error box can be answered.
+//
+// Whatever the game writes into its progress folder is written through to
+// the browser's storage after the handler that wrote it.
+class WebRunner {
+public:
+    WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, ProgressMirror& progress);
+    ~WebRunner();
+
+    // Returns the game's exit status once it ends.
+    int run();
+
+private:
+    struct Layer {
+        ui::Window* ui = nullptr;
+        ui::Rect place;
+        bool shown = false;
+    };
+
+    void handle(const SDL_Event& ev);
+    void handleMouse(const SDL_Event& ev);
+    void handleKey(const SDL_Event& ev);
+    Layer* layerAt(ui::Point canvasPoint);
+    void relayout();
+    void syncErrorBox();
+    void present();
+    int waitTimeout();
+    void waitWhileSoundPlays(std::int64_t until);
+    void handleWhileWaiting(const SDL_Event& ev, bool dragging);
+    bool boxAnswered(const SDL_Event& ev) const;
+
+    WebPlatform& platform_;
+    runtime::EventLoop& loop_;
+    ProgressMirror& progress_;
+    Layer splash_, game_, box_;
+    ErrorBoxView boxView_;
+    std::optional<std::string> boxText_;
+    CanvasFrame frame_;
+    bool wholeFrame_ = true;  // the next present draws everything anew
+    std::vector<ui::Rect> damage_;
+    Layer* pressed_ = nullptr;  // where the last button went down  // canvas areas to draw anew
+    std::vector<SDL_Event> afterWait_;  // a drag's release, handled once the sound has ended
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+// The page's side of the game: the canvas, waiting for input, the start
+// screen, and the progress folder kept in the browser's storage. Loaded
+// before the program (emcc --pre-js); the page (index.html) starts it.
+Module.pn = (function () {
+  const canvas = document.getElementById('canvas');
+  let context = null;
+  let wake = null;
+  const start = window.pnStart;
+  let saving = Promise.resolve();
+  let saveQueued = false;
+
+  function wakeSoon() {
+    // a task of its own: SDL's own listeners see the event first
+    if (wake) setTimeout(() => wake && wake(), 0);
+  }
+  for (const type of ['mousedown', 'mouseup', 'mousemove', 'keydown', 'keyup', 'wheel', 'resize',
+                      'visibilitychange', 'focus', 'blur']) {
+    window.addEventListener(type, wakeSoon, {capture: true, passive: true});
+  }
+
+  // Writes the progress folder through to IndexedDB, one write after the other.
+  function writeStorage() {
+    return new Promise((resolve) => FS.syncfs(false, (error) => {
+      if (error) console.error('Pummelnest: the progress could not be stored:', error);
+      resolve();
+    }));
+  }
+
+  return {
+    sizeCanvas(width, height) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = width + 'px';
+      canvas.style.height = height + 'px';
+      context = canvas.getContext('2d', {alpha: false});
+    },
+    putPixels(frame, width, height, x, y, w, h) {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+    },
+    waitForInput(timeoutMs) {
+      return new Promise((resolve) => {
+        let timer = null;
+        wake = () => {
+          wake = null;
+          if (timer !== null) clearTimeout(timer);
+          resolve();
+        };
+        if (timeoutMs >= 0) timer = setTimeout(wake, timeoutMs);
+      });
+    },
+    awaitStart() {
+      if (!start.clicked) {
+        document.getElementById('start').hidden = false;
+        canvas.hidden = true;
+      }
+      return new Promise((resolve) => {
+        const go = () => {
+          start.waiter = null;
+          start.clicked = false;
+          resolve();
+        };
+        if (start.clicked) go();
+        else start.waiter = go;
+      });
+    },
+    saveStorage() {
+      if (saveQueued) return;
+      saveQueued = true;
+      saving = saving.then(() => {
+        saveQueued = false;
+        return writeStorage();
+      });
+    },
+    awaitStorage() {
+      return saving;
+    },
+  };
+})();
+
+// The progress folder lives in IndexedDB; it is read before the program starts.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  FS.mkdir('/progress');
+  FS.mount(IDBFS, {}, '/progress');
+  addRunDependency('progress');
+  FS.syncfs(true, (error) => {
+    if (error) console.error('Pummelnest: the stored progress could not be read:', error);
+    removeRunDependency('progress');
+  });
+});
