@@ -6,9 +6,11 @@
 # tests run side by side, as the real binary's tests mostly wait on the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-lists=("$root/scripts/packages-build.txt" "$root/scripts/packages-test.txt")
+lists=("$root/scripts/packages-build.txt" "$root/scripts/packages-test.txt" "$root/scripts/packages-web.txt")
 [[ -f "$root/assets/tools.txt" ]] && lists+=("$root/assets/tools.txt")
 "$root/scripts/ensure-packages.sh" "${lists[@]}"
+# a Node.js from elsewhere brings its own npm, which Debian's npm can't join
+command -v npm >/dev/null || "$root/scripts/ensure-packages.sh" "$root/scripts/packages-web-test.txt"
 # The game's file names are UTF-8 ("König1.bmp"): the packer and the tests
 # need a locale that reads them, whatever the caller's is.
 [[ "$(locale charmap 2>/dev/null)" == UTF-8 ]] || export LC_ALL=C.UTF-8
@@ -20,7 +22,10 @@ if [[ -f "$sanitize/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=
   rm -rf "$sanitize"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_TESTS=ON -DPN_BENCHMARKS=ON -DPN_WERROR=ON > /dev/null
+# the web build first: the normal build's tests play it in the browser
+"$root/scripts/web.sh" --build-only
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPN_TESTS=ON -DPN_BENCHMARKS=ON -DPN_WERROR=ON \
+  -DPN_WEB_SITE="$root/build-web/site" > /dev/null
 cmake --build "$build" -j "$jobs"
 cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DPN_SANITIZE=ON -DPN_TESTS=ON -DPN_WERROR=ON -DPN_BENCHMARKS=OFF > /dev/null

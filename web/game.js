@@ -38,11 +38,19 @@ Module.pn = (function () {
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
       context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
     },
-    waitForInput(timeoutMs) {
+    // What the program waits for now ('input' in its loop, 'sound' while a
+    // sound is waited for, '' while it runs) and how often it came back to
+    // its loop: the tests read both to know when the game has answered.
+    waiting: '',
+    turns: 0,
+    waitForInput(timeoutMs, forSound) {
+      this.waiting = forSound ? 'sound' : 'input';
+      if (!forSound) this.turns++;
       return new Promise((resolve) => {
         let timer = null;
         wake = () => {
           wake = null;
+          Module.pn.waiting = '';
           if (timer !== null) clearTimeout(timer);
           resolve();
         };

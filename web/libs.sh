@@ -35,7 +35,8 @@ fi
 version_of() {
   apt-cache showsrc --only-source "$1" | sed -n 's/^Version: //p' | sort -V | tail -1
 }
-key="emcc-$(emcc -dumpversion 2>/dev/null || echo unknown)"
+# the recipe (this script) is part of the key: a changed recipe builds anew
+key="emcc-$(emcc -dumpversion 2>/dev/null || echo unknown)_recipe-$(sha256sum < "$0" | cut -c1-12)"
 declare -A versions
 for p in "${packages[@]}"; do
   versions[$p]=$(version_of "$p")
@@ -47,10 +48,10 @@ mkdir -p "$prefix"
 printf '%s\n' "$key" > "$prefix/versions.txt"
 
 jobs=$(nproc)
-common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
+common=(-G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch"
-        -DCMAKE_C_FLAGS="-Os" -DCMAKE_CXX_FLAGS="-Os")
+)
 
 # Unpacks a source package into a fresh work folder and prints its source folder.
 fetch() {

@@ -9,7 +9,7 @@ EM_JS(int, pn_viewport_height, (), { return Math.max(1, Math.floor(window.innerH
 EM_JS(void, pn_size_canvas, (int w, int h), { Module.pn.sizeCanvas(w, h); });
 EM_JS(void, pn_put_pixels, (const void* frame, int width, int height, int x, int y, int w, int h),
       { Module.pn.putPixels(frame, width, height, x, y, w, h); });
-EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs), { await Module.pn.waitForInput(timeoutMs); });
+EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs, int forSound), { await Module.pn.waitForInput(timeoutMs, forSound); });
 EM_ASYNC_JS(void, pn_await_start, (), { await Module.pn.awaitStart(); });
 EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
 EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
@@ -21,7 +21,7 @@ void sizeCanvas(ui::Point size) { pn_size_canvas(size.x, size.y); }
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& a) {
     pn_put_pixels(frame, size.x, size.y, a.left, a.top, a.width, a.height);
 }
-void waitForInput(int timeoutMs) { pn_wait_for_input(timeoutMs); }
+void waitForInput(int timeoutMs, Waiting what) { pn_wait_for_input(timeoutMs, what == Waiting::Sound); }
 void awaitStart() { pn_await_start(); }
 void saveStorage() { pn_save_storage(); }
 void awaitStorage() { pn_await_storage(); }

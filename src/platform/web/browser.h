@@ -13,10 +13,13 @@ void sizeCanvas(ui::Point size);
 // Puts the area of a frame of RGBA pixels onto the canvas.
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& area);
 
+// What the program waits for, as the page tells it to its tests.
+enum class Waiting { Input, Sound };
+
 // Lets the page run until input comes (a pointer, a key, the page's size or
 // visibility changing) or `timeoutMs` have passed; a negative timeout waits
 // for input only. The program's stack is kept meanwhile.
-void waitForInput(int timeoutMs);
+void waitForInput(int timeoutMs, Waiting what = Waiting::Input);
 
 // Shows the start screen and waits until it is clicked; the page's audio may
 // play from then on. Returns at once the first time if the click came while

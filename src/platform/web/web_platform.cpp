@@ -18,8 +18,6 @@ const ui::Point gameSize{app::TForm1::clientWidth, app::TForm1::clientHeight};
 }  // namespace
 
 WebPlatform::WebPlatform() {
-    // the page's keys other than the game's (reload, the browser's own) stay the browser's
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#window");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     const ui::Point page = browser::viewportSize();
     window_ = SDL_CreateWindow("Pummelnest", 0, 0, page.x, page.y, 0);

@@ -166,7 +166,7 @@ void WebRunner::waitWhileSoundPlays(std::int64_t until) {
         present();
         const std::int64_t left = until - loop_.clock().now();
         if (left <= 0) break;
-        browser::waitForInput(int(std::min<std::int64_t>(left, std::numeric_limits<int>::max())));
+        browser::waitForInput(int(std::min<std::int64_t>(left, std::numeric_limits<int>::max())), browser::Waiting::Sound);
     }
 }
 

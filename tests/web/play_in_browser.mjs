@@ -1,0 +1,187 @@
+// The web build played in Debian's headless chromium as a child plays it
+// with a mouse: the start screen, the intro and Esc, a figure, the room, the
+// whole pattern game and the shape puzzle, the door; the page reloaded shows
+// the rewards again from the browser's storage; a second tab is refused.
+// Usage: node play_in_browser.mjs SITE_FOLDER
+import {GameView, fail, firstPaint, not, reddish, same, screenPixel, serve, sleep, startBrowser, storedFile, yellowish} from './site.mjs';
+
+const site = await serve(process.argv[2] || fail('usage: play_in_browser.mjs SITE_FOLDER'));
+const browser = await startBrowser(1300, 900);  // the game at scale 2
+const started = Date.now();
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  // every sound the game sends to the page's audio output is listened to
+  await page.evaluateOnNewDocument(() => {
+    window.pnHeard = 0;
+    const connect = AudioNode.prototype.connect;
+    AudioNode.prototype.connect = function (target, ...rest) {
+      if (target instanceof AudioDestinationNode) {
+        const tap = target.context.createAnalyser();
+        connect.call(this, tap);
+        const samples = new Float32Array(tap.fftSize);
+        const listen = setInterval(() => {
+          if (target.context.state === 'closed') return clearInterval(listen);
+          tap.getFloatTimeDomainData(samples);
+          const loudest = samples.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
+          window.pnHeard = Math.max(window.pnHeard, loudest);
+        }, 20);
+      }
+      return connect.call(this, target, ...rest);
+    };
+  });
+  const view = new GameView(page);
+
+  // The start screen: a big yellow play button in the middle, at once.
+  await page.goto(site.url, {waitUntil: 'load'});
+  const paint = await firstPaint(page);
+  console.log(`start screen painted ${Math.round(paint)} ms after navigation`);
+  // the button's yellow left of its green play sign, in the middle of the page
+  const [button, sign] = [await screenPixel(page, 515, 450), await screenPixel(page, 660, 450)];
+  if (!yellowish(button) || !(sign[1] > sign[0] && sign[1] > sign[2])) fail(`the start screen shows no play button in the middle: ${button}, ${sign}`);
+  await page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});
+  console.log(`game loaded ${Date.now() - started} ms after the start`);
+
+  // Its click starts the intro with its sound; Esc skips to the selection.
+  await page.click('#play');
+  await page.waitForFunction(() => !document.getElementById('canvas').hidden, {timeout: 5000});
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running',
+                             {timeout: 10000}).catch(() => fail('the page\'s sound did not start with the click'));
+  await page.waitForFunction(() => window.pnHeard > 0.01, {timeout: 15000}).catch(() => fail('no sound reached the audio output'));
+  console.log(`the intro's sound reached the audio output (peak ${(await page.evaluate(() => window.pnHeard)).toFixed(2)})`);
+  await view.idle();
+  await page.keyboard.press('Escape');
+  const door = [541, 212];
+  const meadow = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'Esc did not bring the figure selection');
+  await view.idle();
+
+  // The leftmost figure; the room, and its welcome heard.
+  await view.click(87, 286);
+  await view.waitPixel(5000, ...door, not(same(meadow)), 'no room after choosing a figure');
+  await view.busy(5000);
+  await view.idle();
+  const shelfBefore = await view.sum(40, 150, 160, 110);
+
+  await playPattern(view);
+  await storedWins(page, '10000');
+  await playShapes(view);
+  await storedWins(page, '11000');
+  if ((await view.sum(40, 150, 160, 110)) === shelfBefore) fail('the shelf did not change with two rewards');
+
+  // The door's yes says goodbye and brings the start screen back.
+  await view.click(...door);
+  await view.waitPixel(5000, ...door, same([191, 191, 255]), 'the door did not ask');
+  await view.idle();
+  await view.click(284, 252);
+  await page.waitForFunction(() => !document.getElementById('start').hidden, {timeout: 30000})
+    .catch(() => fail('the start screen did not come back after the door\'s yes'));
+  if (!yellowish(await screenPixel(page, 515, 450))) fail('the start screen after leaving shows no play button');
+
+  // Reloaded, the page remembers the figure's rewards.
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});
+  await page.click('#play');
+  await view.idle();
+  await page.keyboard.press('Escape');
+  await view.waitPixel(10000, ...door, same(meadow), 'Esc did not bring the figure selection after the reload');
+  await view.idle();
+  await view.click(87, 286);
+  await view.waitPixel(5000, ...door, not(same(meadow)), 'no room after the reload');
+  if (!reddish(await view.pixel(132, 234))) fail('the locomotive is not on the shelf after the reload');
+  if ((await view.sum(40, 150, 160, 110)) === shelfBefore) fail('the shelf is empty after the reload');
+  console.log('after the reload the rewards stand on the shelf again');
+
+  // A second tab is told, with a picture, that the game is open elsewhere.
+  const second = await browser.newPage();
+  await second.setViewport({width: 1300, height: 900});
+  await second.goto(site.url, {waitUntil: 'load'});
+  await second.waitForFunction(() => !document.getElementById('busy').hidden, {timeout: 5000})
+    .catch(() => fail('a second tab was not refused'));
+  const text = await second.evaluate(() => document.getElementById('busy').innerText);
+  if (!/schon/.test(text)) fail(`the second tab says: ${text}`);
+  if (await second.evaluate(() => typeof Module.pn !== 'undefined')) fail('the second tab started the game');
+  if (!yellowish(await screenPixel(second, 650, 450 - Math.round(0.12 * 900)))) fail('the second tab shows no picture');
+  console.log('a second tab is refused');
+
+  if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
+  console.log(`played in the browser in ${Math.round((Date.now() - started) / 1000)} s; ${(site.sent.bytes / 1e6).toFixed(2)} MB sent`);
+} finally {
+  await browser.close();
+  site.close();
+}
+
+// The progress file in the browser's storage records exactly these wins.
+async function storedWins(page, wins) {
+  const deadline = Date.now() + 5000;
+  let lines;
+  do {
+    const bytes = await storedFile(page, 'm1.dat');
+    lines = bytes ? String.fromCharCode(...bytes).split('\r\n') : [];
+    if (lines.slice(0, 5).join('') === wins) return;
+    await sleep(50);
+  } while (Date.now() < deadline);
+  fail(`the stored m1.dat does not record the wins ${wins}: ${JSON.stringify(lines.slice(0, 5))}`);
+}
+
+// The pattern game, as on the desktop: each choice tried until the gauge
+// counts it; the ball carries it to the gap and comes home; twenty right
+// answers bring the room back with the reward on the shelf.
+async function playPattern(view) {
+  const board = [122, 155], boardColour = same([9, 9, 255]), ball = [259, 280], yellow = same([255, 255, 0]);
+  const gauge = [208, 313, 249, 100];
+  await view.click(452, 284);
+  await view.waitPixel(3000, ...board, boardColour, 'the apple did not open the pattern game');
+  await view.idle();
+  let answers = 0;
+  while (boardColour(await view.pixel(...board))) {
+    if (answers >= 40) fail(`the pattern game is not won after ${answers} answers`);
+    let right = false;
+    for (const choice of [[292, 277], [332, 277], [372, 277]]) {
+      const before = await view.sum(...gauge);
+      await view.click(...choice);
+      await view.idle();
+      if ((await view.sum(...gauge)) !== before) {
+        right = true;
+        break;
+      }
+    }
+    if (!right) fail('no choice was taken as the right one');
+    answers++;
+    await view.waitPixel(2000, ...ball, not(yellow), `the ball did not roll off after right answer ${answers}`);
+    const end = Date.now() + 15000;
+    while (!yellow(await view.pixel(...ball)) && boardColour(await view.pixel(...board))) {
+      if (Date.now() > end) fail(`the ball did not come back after right answer ${answers}`);
+      await sleep(50);
+    }
+    await view.idle();
+  }
+  console.log(`pattern game won with ${answers} right answers`);
+}
+
+// The shape puzzle: each red piece dragged onto its yellow part; the
+// finished locomotive drives off and stands on the shelf.
+async function playShapes(view) {
+  const [ax, ay] = [48, 72];
+  const green = same([0, 225, 0]);
+  if (!yellowish(await view.pixel(260, 345))) fail('no yellow locomotive in the room');
+  await view.click(262, 340);
+  await view.waitPixel(3000, ax + 2, ay + 2, green, 'the locomotive did not open the shape puzzle');
+  await view.idle();
+  const drops = [
+    [345, 2, 39, 25, 66, 75], [345, 210, 148, 97, 178, 111],
+    [408, 28, 52, 209, 84, 241], [408, 28, 166, 209, 198, 241], [408, 28, 268, 208, 300, 241],
+    [344, 104, 227, 20, 283, 72], [344, 104, 11, 124, 67, 176], [344, 104, 123, 124, 179, 176], [344, 104, 227, 124, 283, 176],
+  ];
+  for (const [hx, hy, tx, ty, mx, my] of drops) {
+    await view.drag(ax + hx + 10, ay + hy + 10, ax + tx + 10, ay + ty + 10);
+    await view.idle();
+    if (!same([255, 0, 0])(await view.pixel(ax + mx, ay + my))) fail(`the part at (${tx}, ${ty}) did not turn red`);
+  }
+  await view.waitPixel(15000, ax + 5, ay + 250, reddish, 'the finished locomotive does not drive off');
+  await view.waitPixel(15000, ax + 2, ay + 2, not(green), 'the room did not come back after the drive-off');
+  await view.idle();
+  if (!reddish(await view.pixel(132, 234))) fail('no locomotive on the shelf after the drive-off');
+  console.log('shape puzzle won');
+}
