@@ -42,7 +42,7 @@ try {
   const [button, sign] = [await screenPixel(page, 515, 450), await screenPixel(page, 660, 450)];
   if (!yellowish(button) || !(sign[1] > sign[0] && sign[1] > sign[2])) fail(`the start screen shows no play button in the middle: ${button}, ${sign}`);
   await page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});
-  console.log(`game loaded ${Date.now() - started} ms after the start`);
+  console.log(`game loaded ${Date.now() - started} ms after the start; ${(site.sent.bytes / 1e6).toFixed(2)} MB sent`);
 
   // Its click starts the intro with its sound; Esc skips to the selection.
   await page.click('#play');
@@ -102,11 +102,16 @@ try {
   const text = await second.evaluate(() => document.getElementById('busy').innerText);
   if (!/schon/.test(text)) fail(`the second tab says: ${text}`);
   if (await second.evaluate(() => typeof Module.pn !== 'undefined')) fail('the second tab started the game');
-  if (!yellowish(await screenPixel(second, 650, 450 - Math.round(0.12 * 900)))) fail('the second tab shows no picture');
+  // the picture's yellow play button, left of its sign
+  const picture = await second.evaluate(() => {
+    const r = document.querySelector('#busy circle').getBoundingClientRect();
+    return [Math.round(r.left + 0.15 * r.width), Math.round(r.top + r.height / 2)];
+  });
+  if (!yellowish(await screenPixel(second, ...picture))) fail('the second tab shows no picture');
   console.log('a second tab is refused');
 
   if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
-  console.log(`played in the browser in ${Math.round((Date.now() - started) / 1000)} s; ${(site.sent.bytes / 1e6).toFixed(2)} MB sent`);
+  console.log(`played in the browser in ${Math.round((Date.now() - started) / 1000)} s`);
 } finally {
   await browser.close();
   site.close();
