@@ -35,6 +35,7 @@ try {
   console.log(`start screen's first paint after navigation: ${paints.map(Math.round).join(', ')} ms (median ${Math.round(paints[2])} ms)`);
 
   site.sent.bytes = 0;
+  site.sent.files = [];
   const page = await browser.newPage();
   await page.goto(site.url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});

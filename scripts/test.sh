@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in a normal build (with the
-# end-to-end tests of the real binary and the asset checks), once more built
-# by clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the
-# fuzzers are built and run briefly too. Both builds come first; then their
-# tests run side by side, as the real binary's tests mostly wait on the game.
+# end-to-end tests of the real binary, the asset checks and the web build
+# played in headless chromium), once more built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where the fuzzers are
+# built and run briefly too. The builds come first (the web build's
+# libraries only once per machine); then the tests run side by side, as the
+# real binary's tests mostly wait on the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lists=("$root/scripts/packages-build.txt" "$root/scripts/packages-test.txt" "$root/scripts/packages-web.txt")

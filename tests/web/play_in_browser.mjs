@@ -93,6 +93,13 @@ try {
   if ((await view.sum(40, 150, 160, 110)) === shelfBefore) fail('the shelf is empty after the reload');
   console.log('after the reload the rewards stand on the shelf again');
 
+  // A smaller page: the room is laid out anew, centred at scale 1.
+  const doorColour = await view.pixel(...door);
+  await page.setViewport({width: 1000, height: 600});
+  const small = new GameView(page);
+  await small.waitPixel(3000, ...door, same(doorColour), 'the game was not laid out anew for a smaller page');
+  if (!reddish(await small.pixel(132, 234))) fail('the shelf is not where it should be on the smaller page');
+
   // A second tab is told, with a picture, that the game is open elsewhere.
   const second = await browser.newPage();
   await second.setViewport({width: 1300, height: 900});
