@@ -18,6 +18,18 @@ Module.pn = (function () {
     window.addEventListener(type, wakeSoon, {capture: true, passive: true});
   }
 
+  // Out of sight the page's sound stands still, to go on where it was, and
+  // what was saved is in the browser's storage before the page may be closed.
+  document.addEventListener('visibilitychange', () => {
+    const sound = Module.SDL2 && Module.SDL2.audioContext;
+    if (document.visibilityState === 'hidden') {
+      if (sound && sound.state === 'running') sound.suspend();
+      Module.pn.saveStorage();
+    } else if (sound && sound.state === 'suspended') {
+      sound.resume();
+    }
+  });
+
   // Writes the progress folder through to IndexedDB, one write after the other.
   function writeStorage() {
     return new Promise((resolve) => FS.syncfs(false, (error) => {
@@ -43,6 +55,7 @@ Module.pn = (function () {
     // its loop: the tests read both to know when the game has answered.
     waiting: '',
     turns: 0,
+    layout: null,
     waitForInput(timeoutMs, forSound) {
       this.waiting = forSound ? 'sound' : 'input';
       if (!forSound) this.turns++;

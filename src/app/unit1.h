@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/notiz.h"
+#include "app/on_screen_keys.h"
 #include "runtime/event_loop.h"
 #include "runtime/timer.h"
 #include "ui/panel.h"
@@ -42,6 +43,8 @@ public:
         return window.get<T>(name);
     }
 
+    // The keys screens offer as buttons on touch devices (the maze's arrows).
+    std::vector<OnScreenKeys> onScreenKeys;
     // Steps that the games add to the window's creation and its first show.
     std::vector<std::function<void()>> createSteps;
     std::vector<std::function<void()>> showSteps;

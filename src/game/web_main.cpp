@@ -24,7 +24,8 @@ int main() {
                 // a figure without a progress file gets a fresh one
                 const auto hold = game::takeProgressFolder(folders);
                 game::Game game(machine, folders.files, folders.progress);
-                platform::WebRunner runner(machine, game.loop(), game.form2().window, game.form1().window, stored);
+                platform::WebRunner runner(machine, game.loop(), game.form2().window, game.form1().window,
+                                          game.form1().onScreenKeys, stored);
                 runner.run();
             }
             if (stored.changed()) platform::browser::saveStorage();

@@ -265,6 +265,17 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
         if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post(runtime::InputEvent::closeBox());
         return;
     }
+    if (ev.type != SDL_MOUSEMOTION && ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown) {
+        // a tap on the intro does what Esc does: a touch screen may have no keyboard
+        if (ev.type == SDL_MOUSEBUTTONUP)
+            for (auto type : {runtime::InputEvent::Type::KeyDown, runtime::InputEvent::Type::KeyUp}) {
+                runtime::InputEvent e;
+                e.type = type;
+                e.key.key = 27;
+                loop_.post(e);
+            }
+        return;
+    }
     if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN) raiseGame();
     runtime::InputEvent e;
     e.type = runtime::InputEvent::Type::Mouse;

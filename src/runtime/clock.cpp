@@ -7,7 +7,19 @@ namespace runtime {
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
 
 std::int64_t RealClock::now() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    const auto until = pausedAt_.value_or(std::chrono::steady_clock::now());
+    return std::chrono::duration_cast<std::chrono::milliseconds>(until - start_).count();
+}
+
+void RealClock::pause() {
+    if (!pausedAt_) pausedAt_ = std::chrono::steady_clock::now();
+}
+
+void RealClock::resume() {
+    if (!pausedAt_) return;
+    // the time away is taken out, as if it had never passed
+    start_ += std::chrono::steady_clock::now() - *pausedAt_;
+    pausedAt_.reset();
 }
 
 void RealClock::sleep(std::int64_t ms) {

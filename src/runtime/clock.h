@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace runtime {
 
@@ -27,8 +28,16 @@ public:
     // given time, or less where the program must end meanwhile.
     std::function<void(std::int64_t until)> waitUntil;
 
+    // Time stands still from pause() to resume() (a page put in the
+    // background): the timers and a sound waited for go on from where they
+    // were, without a burst of missed ticks. Calls in a row count once.
+    void pause();
+    void resume();
+    bool paused() const { return pausedAt_.has_value(); }
+
 private:
     std::chrono::steady_clock::time_point start_;
+    std::optional<std::chrono::steady_clock::time_point> pausedAt_;
 };
 
 class VirtualClock : public Clock {

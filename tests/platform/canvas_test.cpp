@@ -92,3 +92,28 @@ TEST(CanvasFrame, AChangedAreaCoversEveryCanvasPixelItShows) {
     EXPECT_TRUE(platform::placedArea({}, gameSize, place).empty());
     EXPECT_EQ(platform::placedArea({0, 0, 631, 424}, gameSize, place), place) << "never beyond the window's place";
 }
+
+TEST(CanvasLayout, APadOfKeysGoesBesideTheGameWhichMakesRoomOnlyWhereItMust) {
+    const ui::Point pad{224, 224};
+    struct Case {
+        ui::Point canvas;
+        ui::Rect game;
+    };
+    for (const Case& c : {
+             // a tablet: room enough beside the game as it stands
+             Case{{1280, 800}, {324, 188, 631, 424}},
+             Case{{800, 1280}, {84, 428, 631, 424}},
+             // a phone on its side: the game moves over to make room; upright: room below
+             Case{{844, 390}, {8, 0, 580, 390}},
+             Case{{390, 844}, {0, 291, 390, 262}},
+         }) {
+        const platform::CanvasLayout l = platform::layoutCanvas(c.canvas, gameSize, pad);
+        const std::string what = std::to_string(c.canvas.x) + "x" + std::to_string(c.canvas.y);
+        EXPECT_EQ(l.game, c.game) << what;
+        EXPECT_EQ((ui::Point{l.pad.width, l.pad.height}), pad) << what;
+        EXPECT_TRUE(ui::intersect(l.pad, l.game).empty()) << what << ": the pad covers the game";
+        EXPECT_EQ(ui::intersect(l.pad, {0, 0, c.canvas.x, c.canvas.y}), l.pad) << what << ": the pad is not whole";
+        EXPECT_EQ(ui::intersect(l.game, {0, 0, c.canvas.x, c.canvas.y}), l.game) << what << ": the game is not whole";
+    }
+    EXPECT_TRUE(platform::layoutCanvas({1280, 800}, gameSize).pad.empty());
+}

@@ -3,7 +3,8 @@
 // whole pattern game and the shape puzzle, the door; the page reloaded shows
 // the rewards again from the browser's storage; a second tab is refused.
 // Usage: node play_in_browser.mjs SITE_FOLDER
-import {GameView, fail, firstPaint, not, reddish, same, screenPixel, serve, sleep, startBrowser, storedFile, yellowish} from './site.mjs';
+import {GameView, fail, firstPaint, not, reddish, same, screenPixel, serve, startBrowser, yellowish} from './site.mjs';
+import {playPattern, playShapes, storedWins} from './games.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: play_in_browser.mjs SITE_FOLDER'));
 const browser = await startBrowser(1300, 900);  // the game at scale 2
@@ -96,7 +97,8 @@ try {
   // A smaller page: the room is laid out anew, centred at scale 1.
   const doorColour = await view.pixel(...door);
   await page.setViewport({width: 1000, height: 600});
-  const small = new GameView(page);
+  const small = view;
+  await page.waitForFunction(() => Module.pn.layout.game[2] === 631, {timeout: 3000}).catch(() => fail('the game was not laid out at scale 1 for a smaller page'));
   await small.waitPixel(3000, ...door, same(doorColour), 'the game was not laid out anew for a smaller page');
   if (!reddish(await small.pixel(132, 234))) fail('the shelf is not where it should be on the smaller page');
 
@@ -122,78 +124,4 @@ try {
 } finally {
   await browser.close();
   site.close();
-}
-
-// The progress file in the browser's storage records exactly these wins.
-async function storedWins(page, wins) {
-  const deadline = Date.now() + 5000;
-  let lines;
-  do {
-    const bytes = await storedFile(page, 'm1.dat');
-    lines = bytes ? String.fromCharCode(...bytes).split('\r\n') : [];
-    if (lines.slice(0, 5).join('') === wins) return;
-    await sleep(50);
-  } while (Date.now() < deadline);
-  fail(`the stored m1.dat does not record the wins ${wins}: ${JSON.stringify(lines.slice(0, 5))}`);
-}
-
-// The pattern game, as on the desktop: each choice tried until the gauge
-// counts it; the ball carries it to the gap and comes home; twenty right
-// answers bring the room back with the reward on the shelf.
-async function playPattern(view) {
-  const board = [122, 155], boardColour = same([9, 9, 255]), ball = [259, 280], yellow = same([255, 255, 0]);
-  const gauge = [208, 313, 249, 100];
-  await view.click(452, 284);
-  await view.waitPixel(3000, ...board, boardColour, 'the apple did not open the pattern game');
-  await view.idle();
-  let answers = 0;
-  while (boardColour(await view.pixel(...board))) {
-    if (answers >= 40) fail(`the pattern game is not won after ${answers} answers`);
-    let right = false;
-    for (const choice of [[292, 277], [332, 277], [372, 277]]) {
-      const before = await view.sum(...gauge);
-      await view.click(...choice);
-      await view.idle();
-      if ((await view.sum(...gauge)) !== before) {
-        right = true;
-        break;
-      }
-    }
-    if (!right) fail('no choice was taken as the right one');
-    answers++;
-    await view.waitPixel(2000, ...ball, not(yellow), `the ball did not roll off after right answer ${answers}`);
-    const end = Date.now() + 15000;
-    while (!yellow(await view.pixel(...ball)) && boardColour(await view.pixel(...board))) {
-      if (Date.now() > end) fail(`the ball did not come back after right answer ${answers}`);
-      await sleep(50);
-    }
-    await view.idle();
-  }
-  console.log(`pattern game won with ${answers} right answers`);
-}
-
-// The shape puzzle: each red piece dragged onto its yellow part; the
-// finished locomotive drives off and stands on the shelf.
-async function playShapes(view) {
-  const [ax, ay] = [48, 72];
-  const green = same([0, 225, 0]);
-  if (!yellowish(await view.pixel(260, 345))) fail('no yellow locomotive in the room');
-  await view.click(262, 340);
-  await view.waitPixel(3000, ax + 2, ay + 2, green, 'the locomotive did not open the shape puzzle');
-  await view.idle();
-  const drops = [
-    [345, 2, 39, 25, 66, 75], [345, 210, 148, 97, 178, 111],
-    [408, 28, 52, 209, 84, 241], [408, 28, 166, 209, 198, 241], [408, 28, 268, 208, 300, 241],
-    [344, 104, 227, 20, 283, 72], [344, 104, 11, 124, 67, 176], [344, 104, 123, 124, 179, 176], [344, 104, 227, 124, 283, 176],
-  ];
-  for (const [hx, hy, tx, ty, mx, my] of drops) {
-    await view.drag(ax + hx + 10, ay + hy + 10, ax + tx + 10, ay + ty + 10);
-    await view.idle();
-    if (!same([255, 0, 0])(await view.pixel(ax + mx, ay + my))) fail(`the part at (${tx}, ${ty}) did not turn red`);
-  }
-  await view.waitPixel(15000, ax + 5, ay + 250, reddish, 'the finished locomotive does not drive off');
-  await view.waitPixel(15000, ax + 2, ay + 2, not(green), 'the room did not come back after the drive-off');
-  await view.idle();
-  if (!reddish(await view.pixel(132, 234))) fail('no locomotive on the shelf after the drive-off');
-  console.log('shape puzzle won');
 }

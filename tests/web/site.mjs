@@ -38,7 +38,11 @@ export function serve(folder) {
     });
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({url: `http://localhost:${server.address().port}/`, sent, close: () => server.close()});
+    const close = () => {
+      server.close();
+      server.closeAllConnections();
+    };
+    resolve({url: `http://localhost:${server.address().port}/`, sent, close});
   }));
 }
 
@@ -60,24 +64,28 @@ export function fail(message) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The game window on the page's canvas, as the game lays it out: centred,
-// at the largest whole scale that fits.
+// The game window on the page's canvas, where the game says it laid it out;
+// drives it with the mouse, or with a finger where `touch` is set.
 export class GameView {
-  constructor(page) {
+  constructor(page, {touch = false} = {}) {
     this.page = page;
-    const {width, height} = page.viewport();
-    this.scale = Math.max(1, Math.min(Math.floor(width / 631), Math.floor(height / 424)));
-    this.left = Math.floor((width - 631 * this.scale) / 2);
-    this.top = Math.floor((height - 424 * this.scale) / 2);
+    this.touch = touch;
+  }
+
+  async layout() {
+    const layout = await this.page.evaluate(() => Module.pn.layout);
+    const [left, top, width] = layout.game;
+    return {left, top, scale: width / 631, pad: layout.pad};
   }
 
   // The page's point in the middle of game pixel (x, y).
-  at(x, y) {
-    return [this.left + x * this.scale + Math.floor(this.scale / 2), this.top + y * this.scale + Math.floor(this.scale / 2)];
+  async at(x, y) {
+    const l = await this.layout();
+    return [Math.floor(l.left + (x + 0.5) * l.scale), Math.floor(l.top + (y + 0.5) * l.scale)];
   }
 
   async pixel(x, y) {
-    const [px, py] = this.at(x, y);
+    const [px, py] = await this.at(x, y);
     return this.page.evaluate((px, py) => {
       const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data;
       return [d[0], d[1], d[2]];
@@ -86,13 +94,14 @@ export class GameView {
 
   // A checksum of the W × H game pixels from (x, y) on.
   async sum(x, y, w, h) {
-    const [px, py] = [this.left + x * this.scale, this.top + y * this.scale];
+    const l = await this.layout();
+    const [px, py] = [Math.floor(l.left + x * l.scale), Math.floor(l.top + y * l.scale)];
     return this.page.evaluate((px, py, w, h) => {
       const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, w, h).data;
       let s = 0;
       for (let i = 0; i < d.length; i++) s = (s * 31 + d[i]) >>> 0;
       return s;
-    }, px, py, w * this.scale, h * this.scale);
+    }, px, py, Math.max(1, Math.round(w * l.scale)), Math.max(1, Math.round(h * l.scale)));
   }
 
   async waitPixel(ms, x, y, test, what) {
@@ -105,18 +114,38 @@ export class GameView {
     }
   }
 
+  async tapAt(px, py) {
+    if (this.touch) await this.page.touchscreen.tap(px, py);
+    else await this.page.mouse.click(px, py);
+  }
+
   async click(x, y) {
-    const [px, py] = this.at(x, y);
-    await this.page.mouse.click(px, py);
+    await this.tapAt(...(await this.at(x, y)));
   }
 
   async drag(x1, y1, x2, y2) {
-    const [ax, ay] = this.at(x1, y1);
-    const [bx, by] = this.at(x2, y2);
+    const [ax, ay] = await this.at(x1, y1);
+    const [bx, by] = await this.at(x2, y2);
+    const steps = 8;
+    if (this.touch) {
+      const t = this.page.touchscreen;
+      await t.touchStart(ax, ay);
+      for (let i = 1; i <= steps; i++) await t.touchMove(ax + ((bx - ax) * i) / steps, ay + ((by - ay) * i) / steps);
+      await t.touchEnd();
+      return;
+    }
     await this.page.mouse.move(ax, ay);
     await this.page.mouse.down();
-    for (let i = 1; i <= 8; i++) await this.page.mouse.move(ax + ((bx - ax) * i) / 8, ay + ((by - ay) * i) / 8);
+    for (let i = 1; i <= steps; i++) await this.page.mouse.move(ax + ((bx - ax) * i) / steps, ay + ((by - ay) * i) / steps);
     await this.page.mouse.up();
+  }
+
+  // Taps the on-screen key in cell (cx, cy) of the pad beside the game.
+  async tapKey(cx, cy) {
+    const {pad} = await this.layout();
+    if (!pad[2]) fail('no on-screen keys are shown');
+    const cell = pad[2] / 3.5, gap = cell / 4;  // three buttons and two gaps of a quarter
+    await this.tapAt(Math.round(pad[0] + cx * (cell + gap) + cell / 2), Math.round(pad[1] + cy * (cell + gap) + cell / 2));
   }
 
   // Waits until the game has taken in everything sent so far and is back
@@ -129,6 +158,18 @@ export class GameView {
   // Waits until the game holds for a sound it waits for.
   async busy(ms) {
     await this.page.waitForFunction(() => Module.pn.waiting === 'sound', {timeout: ms, polling: 10});
+  }
+
+  // Waits until the game window has stayed the same for `ms`.
+  async still(ms = 400, timeout = 30000) {
+    const end = Date.now() + timeout;
+    let last = await this.sum(0, 0, 631, 424), since = Date.now();
+    while (Date.now() - since < ms) {
+      if (Date.now() > end) fail('the game window did not come to rest');
+      await sleep(50);
+      const now = await this.sum(0, 0, 631, 424);
+      if (now !== last) [last, since] = [now, Date.now()];
+    }
   }
 }
 

@@ -5,4 +5,6 @@ if(PN_WEB_SITE)
   add_test(NAME web_play_in_browser COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE})
   # long like the desktop's whole play: started early
   set_tests_properties(web_play_in_browser PROPERTIES LABELS "e2e;web" TIMEOUT 600 COST 900)
+  add_test(NAME web_play_by_touch COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} play_by_touch.mjs)
+  set_tests_properties(web_play_by_touch PROPERTIES LABELS "e2e;web" TIMEOUT 900 COST 950)
 endif()

@@ -67,6 +67,12 @@ constexpr LevelButton levelButtons[] = {
 
 constexpr ui::Rect exitPlace{592, 392, 25, 25};
 
+// Without a keyboard at hand (a tablet), the arrow keys and Shift as a pad
+// of buttons beside the field: a cross of arrows around the stop.
+constexpr app::OnScreenKey touchKeys[] = {
+    {38, "↑", {1, 0}}, {37, "←", {0, 1}}, {16, "■", {1, 1}}, {39, "→", {2, 1}}, {40, "↓", {1, 2}},
+};
+
 void addFigures(ui::Window& window, ui::Panel& panel, std::span<const Figure> figures) {
     for (const Figure& f : figures) {
         const assets::ResourcePicture* stored = assets::findResourcePicture(f.name);
@@ -87,6 +93,7 @@ void buildField(app::Context& ctx) {
         window.add<ui::Label>(&panel, b.name, b.bounds, b.caption, font, b.color).cursor = ui::cursors::handPoint;
     }
     window.add<ui::Shape>(&panel, "KL", exitPlace, exitLook).cursor = ui::cursors::handPoint;
+    ctx.form1.onScreenKeys.push_back({&panel, touchKeys});
 }
 
 }  // namespace games::maze

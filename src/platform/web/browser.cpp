@@ -7,10 +7,14 @@
 EM_JS(int, pn_viewport_width, (), { return Math.max(1, Math.floor(window.innerWidth)); });
 EM_JS(int, pn_viewport_height, (), { return Math.max(1, Math.floor(window.innerHeight)); });
 EM_JS(void, pn_size_canvas, (int w, int h), { Module.pn.sizeCanvas(w, h); });
+EM_JS(void, pn_show_layout, (int gx, int gy, int gw, int gh, int px, int py, int pw, int ph),
+      { Module.pn.layout = {game: [gx, gy, gw, gh], pad: [px, py, pw, ph]}; });
 EM_JS(void, pn_put_pixels, (const void* frame, int width, int height, int x, int y, int w, int h),
       { Module.pn.putPixels(frame, width, height, x, y, w, h); });
 EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs, int forSound), { await Module.pn.waitForInput(timeoutMs, forSound); });
 EM_ASYNC_JS(void, pn_await_start, (), { await Module.pn.awaitStart(); });
+EM_JS(int, pn_page_hidden, (), { return document.visibilityState === 'hidden' ? 1 : 0; });
+EM_JS(int, pn_has_touch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
 EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
 EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
 
@@ -18,11 +22,16 @@ namespace platform::browser {
 
 ui::Point viewportSize() { return {pn_viewport_width(), pn_viewport_height()}; }
 void sizeCanvas(ui::Point size) { pn_size_canvas(size.x, size.y); }
+void showLayout(const ui::Rect& g, const ui::Rect& p) {
+    pn_show_layout(g.left, g.top, g.width, g.height, p.left, p.top, p.width, p.height);
+}
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& a) {
     pn_put_pixels(frame, size.x, size.y, a.left, a.top, a.width, a.height);
 }
 void waitForInput(int timeoutMs, Waiting what) { pn_wait_for_input(timeoutMs, what == Waiting::Sound); }
 void awaitStart() { pn_await_start(); }
+bool pageHidden() { return pn_page_hidden() != 0; }
+bool hasTouch() { return pn_has_touch() != 0; }
 void saveStorage() { pn_save_storage(); }
 void awaitStorage() { pn_await_storage(); }
 

@@ -10,6 +10,9 @@ namespace platform::browser {
 ui::Point viewportSize();
 // Gives the canvas that many pixels, one per CSS pixel.
 void sizeCanvas(ui::Point size);
+// Tells the page where the game window and the pad of on-screen keys lie on
+// the canvas (for its tests).
+void showLayout(const ui::Rect& game, const ui::Rect& pad);
 // Puts the area of a frame of RGBA pixels onto the canvas.
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& area);
 
@@ -25,6 +28,12 @@ void waitForInput(int timeoutMs, Waiting what = Waiting::Input);
 // play from then on. Returns at once the first time if the click came while
 // the game was still loading.
 void awaitStart();
+
+// Whether the page is out of sight (another tab, a sleeping device): its
+// sound is stopped meanwhile, and the game should stand still.
+bool pageHidden();
+// Whether the device takes touches (a tablet, a phone, a touch screen).
+bool hasTouch();
 
 // Starts writing the progress folder through to the browser's storage;
 // writes asked for while one runs follow it.

@@ -24,6 +24,7 @@ WebPlatform::WebPlatform() {
     if (!window_) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     browser::sizeCanvas(page);
     layout_ = layoutCanvas(page, gameSize);
+    touch_ = browser::hasTouch();
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }
@@ -41,7 +42,14 @@ bool WebPlatform::followViewport() {
     if (page == layout_.canvas) return false;
     SDL_SetWindowSize(window_, page.x, page.y);
     browser::sizeCanvas(page);
-    layout_ = layoutCanvas(page, gameSize);
+    layout_ = layoutCanvas(page, gameSize, pad_);
+    return true;
+}
+
+bool WebPlatform::setPad(ui::Point size) {
+    if (size == pad_) return false;
+    pad_ = size;
+    layout_ = layoutCanvas(layout_.canvas, gameSize, pad_);
     return true;
 }
 

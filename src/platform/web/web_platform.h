@@ -33,6 +33,11 @@ public:
     const CanvasLayout& layout() const { return layout_; }
     // Fits the canvas to the page anew; true when its size changed.
     bool followViewport();
+    // Makes room beside the game for a pad of on-screen keys of this size
+    // (none for {}); true when the layout changed.
+    bool setPad(ui::Point size);
+    // Whether the device takes touches, as the page said at the start.
+    bool hasTouch() const { return touch_; }
     // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
     SDL_Cursor* cursor(int number);
 
@@ -40,6 +45,8 @@ private:
     runtime::RealClock clock_;
     SDL_Window* window_ = nullptr;
     CanvasLayout layout_;
+    ui::Point pad_;
+    bool touch_ = false;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
     SdlCursors cursors_;

@@ -20,8 +20,9 @@ constexpr std::int64_t longestBusyMs = 50;
 
 }  // namespace
 
-WebRunner::WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, ProgressMirror& progress)
-    : platform_(platform), loop_(loop), progress_(progress) {
+WebRunner::WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game,
+                     const std::vector<app::OnScreenKeys>& onScreenKeys, ProgressMirror& progress)
+    : platform_(platform), loop_(loop), onScreenKeys_(onScreenKeys), progress_(progress) {
     splash_.ui = &splash;
     game_.ui = &game;
     platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
@@ -30,6 +31,7 @@ WebRunner::WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window
 }
 
 WebRunner::~WebRunner() {
+    platform_.setPad({});
     platform_.realClock().waitUntil = nullptr;
     splash_.ui->onVisibilityChanged = nullptr;
     game_.ui->onVisibilityChanged = nullptr;
@@ -41,9 +43,11 @@ void WebRunner::relayout() {
     if (splash_.ui->width() != splashSize.x || splash_.ui->height() != splashSize.y) splash_.ui->resize(splashSize.x, splashSize.y);
     splash_.place = {0, 0, splashSize.x * layout.splashScale, splashSize.y * layout.splashScale};
     game_.place = layout.game;
+    pad_.place = layout.pad;
     if (box_.ui) box_.place = layout.centred({box_.ui->width(), box_.ui->height()});
     frame_.resize(layout.canvas);
     wholeFrame_ = true;
+    browser::showLayout(layout.game, layout.pad);
 }
 
 int WebRunner::waitTimeout() {
@@ -60,6 +64,7 @@ int WebRunner::waitTimeout() {
 
 int WebRunner::run() {
     while (!loop_.exitStatus()) {
+        standStillWhileHidden();
         for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(ev);
@@ -69,6 +74,7 @@ int WebRunner::run() {
             if (loop_.clock().now() - started > longestBusyMs) break;
         if (progress_.changed()) browser::saveStorage();
         syncErrorBox();
+        syncPad();
         present();
         if (loop_.exitStatus()) break;
         if (const int timeout = waitTimeout(); timeout != 0) browser::waitForInput(timeout);
@@ -76,8 +82,19 @@ int WebRunner::run() {
     return *loop_.exitStatus();
 }
 
+// The page's sound was stopped when it went out of sight (game.js); the
+// game's time stops too, and both go on where they were.
+void WebRunner::standStillWhileHidden() {
+    if (!browser::pageHidden()) return;
+    platform_.realClock().pause();
+    while (browser::pageHidden()) browser::waitForInput(-1);
+    platform_.realClock().resume();
+    wholeFrame_ = true;
+}
+
 WebRunner::Layer* WebRunner::layerAt(ui::Point p) {
     if (box_.ui) return box_.place.contains(p) ? &box_ : nullptr;
+    if (pad_.ui && pad_.place.contains(p)) return &pad_;
     if (game_.shown && game_.place.contains(p)) return &game_;
     return splash_.shown ? &splash_ : nullptr;
 }
@@ -119,7 +136,21 @@ void WebRunner::handleMouse(const SDL_Event& ev) {
     if (box_.ui) return;
     // a drag stays with the window it began in, wherever the pointer goes
     Layer* layer = loop_.captured() && pressed_ ? pressed_ : layerAt(p);
+    if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) {
+        postKey(std::exchange(padKeyHeld_, 0), false);
+        return;
+    }
     if (!layer) return;
+    if (layer == &pad_) return pressPadKey(ev, p);
+    const bool touch = !motion && ev.button.which == SDL_TOUCH_MOUSEID;
+    if (touch && layer == &splash_ && !game_.shown) {
+        // a tap on the intro, where a tablet has no Esc
+        if (ev.type == SDL_MOUSEBUTTONUP) {
+            postKey(27, true);
+            postKey(27, false);
+        }
+        return;
+    }
     if (ev.type == SDL_MOUSEBUTTONDOWN) pressed_ = layer;
     runtime::InputEvent e;
     e.type = runtime::InputEvent::Type::Mouse;
@@ -136,6 +167,22 @@ void WebRunner::handleMouse(const SDL_Event& ev) {
         e.action = ev.type == SDL_MOUSEBUTTONDOWN ? runtime::MouseAction::Down : runtime::MouseAction::Up;
         e.button = mouseButton(ev.button.button);
     }
+    loop_.post(e);
+}
+
+void WebRunner::pressPadKey(const SDL_Event& ev, ui::Point p) {
+    if (ev.type != SDL_MOUSEBUTTONDOWN) return;
+    const int key = padView_.keyAt(toWindowPixel(p, pad_.place, {pad_.ui->width(), pad_.ui->height()}));
+    if (!key) return;
+    padKeyHeld_ = key;
+    postKey(key, true);
+}
+
+void WebRunner::postKey(int key, bool down) {
+    runtime::InputEvent e;
+    e.type = down ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
+    e.key.key = key;
+    e.key.shift = key == 16 && down;
     loop_.post(e);
 }
 
@@ -160,9 +207,11 @@ void WebRunner::waitWhileSoundPlays(std::int64_t until) {
     const bool dragging = loop_.captured() != nullptr;
     SDL_Event ev;
     for (;;) {
+        standStillWhileHidden();
         while (SDL_PollEvent(&ev)) handleWhileWaiting(ev, dragging);
         if (platform_.followViewport()) relayout();
         syncErrorBox();
+        syncPad();
         present();
         const std::int64_t left = until - loop_.clock().now();
         if (left <= 0) break;
@@ -198,7 +247,33 @@ void WebRunner::syncErrorBox() {
     }
 }
 
+// The pad stands while a screen with on-screen keys is shown on a touch device.
+void WebRunner::syncPad() {
+    const app::OnScreenKeys* wanted = nullptr;
+    if (platform_.hasTouch() && game_.ui->visible())
+        for (const app::OnScreenKeys& k : onScreenKeys_)
+            if (k.screen && app::shownOnScreen(*k.screen)) {
+                wanted = &k;
+                break;
+            }
+    if (wanted == padFor_) return;
+    padFor_ = wanted;
+    padKeyHeld_ = 0;
+    if (wanted) {
+        padView_ = buildKeyPadView(wanted->keys, platform_.fonts());
+        pad_.ui = padView_.window.get();
+        pad_.shown = true;
+    } else {
+        padView_ = {};
+        pad_.ui = nullptr;
+        pad_.shown = false;
+    }
+    platform_.setPad(wanted ? keyPadSize() : ui::Point{});
+    relayout();
+}
+
 void WebRunner::present() {
+    if (pad_.ui) damage_.push_back(placedArea(pad_.ui->paint(), {pad_.ui->width(), pad_.ui->height()}, pad_.place));
     for (Layer* l : {&splash_, &game_}) {
         const ui::Rect changed = ui::unite(l->ui->paint(), l->ui->takeTouched());
         if (l->ui->visible() != l->shown) {
@@ -211,9 +286,9 @@ void WebRunner::present() {
     if (box_.ui) damage_.push_back(placedArea(box_.ui->paint(), {box_.ui->width(), box_.ui->height()}, box_.place));
     if (wholeFrame_) damage_ = {{0, 0, frame_.size().x, frame_.size().y}};
     wholeFrame_ = false;
-    std::array<CanvasFrame::Layer, 3> layers{};
+    std::array<CanvasFrame::Layer, 4> layers{};
     std::size_t count = 0;
-    for (const Layer* l : {&splash_, &game_, &box_})
+    for (const Layer* l : {&splash_, &game_, &pad_, &box_})
         if (l->ui && l->shown) layers[count++] = {&l->ui->surface(), l->place};
     for (const ui::Rect& area : std::exchange(damage_, {})) {
         const ui::Rect r = ui::intersect(area, {0, 0, frame_.size().x, frame_.size().y});

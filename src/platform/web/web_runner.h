@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include "platform/canvas_frame.h"
+#include "app/on_screen_keys.h"
 #include "platform/error_box_view.h"
+#include "platform/key_pad_view.h"
 #include "platform/web/progress_mirror.h"
 #include "platform/web/web_platform.h"
 #include "runtime/event_loop.h"
@@ -28,9 +30,15 @@ namespace platform {
 //
 // Whatever the game writes into its progress folder is written through to
 // the browser's storage after the handler that wrote it.
+//
+// On a touch device, a screen's on-screen keys (the maze's arrows) stand as
+// a pad of buttons beside the game window while that screen is shown, and a
+// tap on the intro does what Esc does. While the page is out of sight the
+// game stands still: its clock stops, and it goes on where it was.
 class WebRunner {
 public:
-    WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, ProgressMirror& progress);
+    WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game,
+              const std::vector<app::OnScreenKeys>& onScreenKeys, ProgressMirror& progress);
     ~WebRunner();
 
     // Returns the game's exit status once it ends.
@@ -49,6 +57,10 @@ private:
     Layer* layerAt(ui::Point canvasPoint);
     void relayout();
     void syncErrorBox();
+    void syncPad();
+    void pressPadKey(const SDL_Event& ev, ui::Point p);
+    void postKey(int key, bool down);
+    void standStillWhileHidden();
     void present();
     int waitTimeout();
     void waitWhileSoundPlays(std::int64_t until);
@@ -57,8 +69,12 @@ private:
 
     WebPlatform& platform_;
     runtime::EventLoop& loop_;
+    const std::vector<app::OnScreenKeys>& onScreenKeys_;
     ProgressMirror& progress_;
-    Layer splash_, game_, box_;
+    Layer splash_, game_, pad_, box_;
+    KeyPadView padView_;
+    const app::OnScreenKeys* padFor_ = nullptr;  // whose keys the pad shows
+    int padKeyHeld_ = 0;
     ErrorBoxView boxView_;
     std::optional<std::string> boxText_;
     CanvasFrame frame_;

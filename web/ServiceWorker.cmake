@@ -1,0 +1,15 @@
+# Writes the site's service worker from SOURCE into SITE/sw.js: the list of
+# the site's files and a version named by their checksum.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(sums "")
+set(PN_SITE_FILES "'./'")
+foreach(f IN LISTS files)
+  file(SHA256 ${SITE}/${f} sum)
+  string(APPEND sums "${f}:${sum}\n")
+  string(APPEND PN_SITE_FILES ", '${f}'")
+endforeach()
+string(SHA256 all "${sums}")
+string(SUBSTRING ${all} 0 16 PN_SITE_VERSION)
+configure_file(${SOURCE} ${SITE}/sw.js @ONLY)
