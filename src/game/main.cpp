@@ -47,6 +47,7 @@ int main() {
         }
         platform::SdlRunner runner(machine, game.loop(), game.form2().window, game.form1().window, icon,
                                    [&game] { game.closeRequested(); });
+        runner.offerOnScreenKeys(game.form1().onScreenKeys);
         return runner.run();
     } catch (const std::exception& e) {
         // told on the screen where there is one, and always on standard error

@@ -24,12 +24,11 @@ struct KeyPadView {
     int keyAt(ui::Point p) const;
 };
 
-// At least 9 mm on a ten-inch tablet (1280 × 800 page pixels), with room
-// between the buttons for a small finger.
+// At least 9 mm on a ten-inch tablet (1280 × 800 page pixels), with a
+// quarter of a button between buttons for a small finger.
 constexpr int keyPadCell = 64;
-constexpr int keyPadGap = 16;
 
-ui::Point keyPadSize();
-KeyPadView buildKeyPadView(std::span<const app::OnScreenKey> keys, ui::Fonts& fonts);
+ui::Point keyPadSize(int cell = keyPadCell);
+KeyPadView buildKeyPadView(std::span<const app::OnScreenKey> keys, ui::Fonts& fonts, int cell = keyPadCell);
 
 }  // namespace platform

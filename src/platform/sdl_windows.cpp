@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas_layout.h"
 #include "platform/first_frame.h"
 #include "platform/scale.h"
 #include "platform/sound_times.h"
@@ -75,7 +76,7 @@ SdlRunner::~SdlRunner() {
     splash_.ui->onVisibilityChanged = nullptr;
     game_.ui->onVisibilityChanged = nullptr;
     if (X11Watch::windowDestroyed()) return;
-    for (Native* n : {&box_, &game_, &splash_}) {
+    for (Native* n : {&pad_, &box_, &game_, &splash_}) {
         n->blit.reset();
         if (n->sdl) SDL_DestroyWindow(n->sdl);
     }
@@ -119,15 +120,17 @@ int SdlRunner::run() {
         if (mustEnd() && !loop_.exitStatus()) loop_.guard(closeRequested_);
         syncWindows();
         syncErrorBox();
+        syncPad();
         present(splash_);
         present(game_);
+        if (pad_.sdl) present(pad_);
         if (box_.sdl) present(box_);
     }
     return *loop_.exitStatus();
 }
 
 SdlRunner::Native* SdlRunner::nativeFor(unsigned id) {
-    for (Native* n : {&splash_, &game_, &box_})
+    for (Native* n : {&splash_, &game_, &box_, &pad_})
         if (n->sdl && SDL_GetWindowID(n->sdl) == id) return n;
     return nullptr;
 }
@@ -149,12 +152,12 @@ bool SdlRunner::handleEnding(const SDL_Event& ev) {
         if (!n) return true;
         if (n == &box_)
             closeBoxNow();
-        else
+        else if (n != &pad_)
             ending_ = true;
         return true;
     }
     if (const unsigned long gone = X11Watch::destroyedWindow(ev)) {
-        for (Native* n : {&splash_, &game_, &box_})
+        for (Native* n : {&splash_, &game_, &box_, &pad_})
             if (n->sdl && !n->gone && gone == X11Watch::windowId(n->sdl)) {
                 n->gone = true;
                 X11Watch::noteDestroyed();
@@ -260,20 +263,23 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
     Native* n = nativeFor(id);
     if (!n) return;
     const ui::Point screen = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
-    const ui::Point p{toWindow(screen.x, platform_.scale()), toWindow(screen.y, platform_.scale())};
+    const ui::Point p{toWindow(screen.x, scaleOf(*n)), toWindow(screen.y, scaleOf(*n))};
     if (n == &box_) {
         if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post(runtime::InputEvent::closeBox());
         return;
     }
+    if (n == &pad_) {
+        if (loop_.errorBoxes().open()) return;
+        if (ev.type == SDL_MOUSEBUTTONDOWN && (padKeyHeld_ = padView_.keyAt(p))) postKey(padKeyHeld_, true);
+        if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) postKey(std::exchange(padKeyHeld_, 0), false);
+        return;
+    }
     if (ev.type != SDL_MOUSEMOTION && ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown) {
         // a tap on the intro does what Esc does: a touch screen may have no keyboard
-        if (ev.type == SDL_MOUSEBUTTONUP)
-            for (auto type : {runtime::InputEvent::Type::KeyDown, runtime::InputEvent::Type::KeyUp}) {
-                runtime::InputEvent e;
-                e.type = type;
-                e.key.key = 27;
-                loop_.post(e);
-            }
+        if (ev.type == SDL_MOUSEBUTTONUP) {
+            postKey(27, true);
+            postKey(27, false);
+        }
         return;
     }
     if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN) raiseGame();
@@ -294,6 +300,68 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
         SDL_CaptureMouse(ev.type == SDL_MOUSEBUTTONDOWN ? SDL_TRUE : SDL_FALSE);
     }
     loop_.post(e);
+}
+
+void SdlRunner::postKey(int key, bool down) {
+    runtime::InputEvent e;
+    e.type = down ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
+    e.key.key = key;
+    e.key.shift = key == 16 && down;
+    loop_.post(e);
+}
+
+// Whether the machine has a touch screen; PUMMELNEST_TOUCH=1 says so where
+// none is attached (the tests' virtual screens).
+static bool touchScreen() {
+    const char* asked = SDL_getenv("PUMMELNEST_TOUCH");
+    return (asked && SDL_strcmp(asked, "1") == 0) || SDL_GetNumTouchDevices() > 0;
+}
+
+// The pad stands beside the game window, on the side with room, while a
+// screen with on-screen keys is shown.
+void SdlRunner::syncPad() {
+    const app::OnScreenKeys* wanted = nullptr;
+    if (onScreenKeys_ && game_.shown && !game_.gone && touchScreen())
+        for (const app::OnScreenKeys& k : *onScreenKeys_)
+            if (k.screen && app::shownOnScreen(*k.screen)) {
+                wanted = &k;
+                break;
+            }
+    if (wanted == padFor_) return;
+    closePad();
+    padFor_ = wanted;
+    if (!wanted) return;
+    // in the screen's own pixels, as large as the room beside the game window
+    // allows, and never smaller than a fingertip
+    ui::Point at, game;
+    SDL_GetWindowPosition(game_.sdl, &at.x, &at.y);
+    SDL_GetWindowSize(game_.sdl, &game.x, &game.y);
+    const ui::Point screen = platform_.desktopSize();
+    const int side = std::max(at.x, screen.x - at.x - game.x) - 2 * padMargin;
+    const int cell = std::clamp(side * 4 / 14, 32, keyPadCell);
+    padView_ = buildKeyPadView(wanted->keys, platform_.fonts(), cell);
+    pad_.ui = padView_.window.get();
+    pad_.ownScale = 1;
+    const ui::Point size{pad_.ui->width(), pad_.ui->height()};
+    int x = at.x + game.x + padMargin;
+    if (x + size.x > screen.x) x = at.x - padMargin - size.x;
+    if (x < 0) x = screen.x - size.x;
+    const int y = std::clamp(at.y + (game.y - size.y) / 2, 0, std::max(0, screen.y - size.y));
+    pad_.sdl = SDL_CreateWindow("Pummelnest", x, y, size.x, size.y, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+    if (!pad_.sdl) return;
+    SDL_SetWindowModalFor(pad_.sdl, game_.sdl);
+    pad_.blit = std::make_unique<X11Blit>(pad_.sdl);
+    pad_.shown = true;
+    pad_.exposed = true;
+}
+
+void SdlRunner::closePad() {
+    pad_.blit.reset();
+    if (pad_.sdl && !pad_.gone) SDL_DestroyWindow(pad_.sdl);
+    pad_ = {};
+    padView_ = {};
+    padFor_ = nullptr;
+    padKeyHeld_ = 0;
 }
 
 void SdlRunner::updateCursor(Native& n, ui::Point p) {
@@ -366,6 +434,8 @@ void SdlRunner::syncErrorBox() {
     SDL_SetWindowInputFocus(box_.sdl);
 }
 
+int SdlRunner::scaleOf(const Native& n) const { return n.ownScale ? n.ownScale : platform_.scale(); }
+
 void SdlRunner::present(Native& n) {
     if (!n.shown || n.gone) {
         n.ui->paint();
@@ -377,7 +447,7 @@ void SdlRunner::present(Native& n) {
     if (area.empty()) return;
     n.exposed = false;
     const ui::Bitmap& src = n.ui->surface();
-    const int scale = platform_.scale();
+    const int scale = scaleOf(n);
     if (n.blit && n.blit->usable()) {
         ui::Point size;
         SDL_GetWindowSize(n.sdl, &size.x, &size.y);

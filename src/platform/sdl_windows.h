@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/on_screen_keys.h"
 #include "platform/error_box_view.h"
+#include "platform/key_pad_view.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_blit.h"
@@ -40,6 +42,11 @@ public:
               std::function<void()> closeRequested);
     ~SdlRunner();
 
+    // On a machine with a touch screen, the keys screens offer (the maze's
+    // arrows) stand as a pad of buttons in a window of their own beside the
+    // game window while their screen is shown.
+    void offerOnScreenKeys(const std::vector<app::OnScreenKeys>& keys) { onScreenKeys_ = &keys; }
+
     // Returns the program's exit status.
     int run();
 
@@ -50,6 +57,7 @@ private:
         bool shown = false;
         bool exposed = true;
         bool gone = false;  // destroyed by another client
+        int ownScale = 0;   // shown at this scale instead of the platform's
         std::unique_ptr<X11Blit> blit;
     };
 
@@ -59,7 +67,11 @@ private:
     Native* nativeFor(unsigned windowId);
     void syncWindows();
     void syncErrorBox();
+    void syncPad();
+    void closePad();
+    void postKey(int key, bool down);
     void present(Native& n);
+    int scaleOf(const Native& n) const;
     void updateCursor(Native& n, ui::Point p);
     void raiseGame();
     int waitTimeout() const;
@@ -73,9 +85,13 @@ private:
     SdlPlatform& platform_;
     runtime::EventLoop& loop_;
     std::function<void()> closeRequested_;
-    Native splash_, game_, box_;
+    Native splash_, game_, box_, pad_;
     ErrorBoxView boxView_;
     std::optional<std::string> boxText_;
+    const std::vector<app::OnScreenKeys>* onScreenKeys_ = nullptr;
+    const app::OnScreenKeys* padFor_ = nullptr;  // whose keys the pad shows
+    KeyPadView padView_;
+    int padKeyHeld_ = 0;
     std::vector<ui::Pixel> scaled_;  // where the frames go through SDL's window surface
     X11Watch x11_;
     bool ending_ = false;

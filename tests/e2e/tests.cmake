@@ -20,6 +20,8 @@ pn_e2e(e2e_missing_picture missing_picture.sh)
 pn_e2e(e2e_quit_through_door quit_through_door.sh)
 pn_e2e(e2e_quit_through_door_with_window_manager quit_through_door.sh wm)
 pn_e2e(e2e_fatal_start fatal_start.sh)
+pn_e2e(e2e_maze_keys_on_touch_screen maze_keys_on_touch_screen.sh)
+pn_e2e(e2e_maze_keys_on_touch_screen_with_window_manager maze_keys_on_touch_screen.sh wm)
 # Every game won by the real binary, each win saved, through the end scene.
 pn_e2e(e2e_play_whole_game play_whole_game.sh)
 # the longest test by far: started first, the others fill the second core beside it
