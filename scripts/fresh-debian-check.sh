@@ -85,9 +85,21 @@ in_root() {
   ' _ "$rootfs" "$display" "$@"
 }
 
+# Certificate authorities this machine adds for its own network (a proxy
+# that looks into https, as on some build machines) are the root's too, so
+# that the test command can reach the npm registry as it would from here.
+local_cas=(/usr/local/share/ca-certificates/*.crt)
+site=() site_env=()
+if [[ -e "${local_cas[0]}" ]]; then
+  site=(--include=ca-certificates --customize-hook='mkdir -p "$1/usr/local/share/ca-certificates"')
+  for ca in "${local_cas[@]}"; do site+=(--customize-hook="copy-in $ca /usr/local/share/ca-certificates/"); done
+  site+=(--customize-hook='chroot "$1" update-ca-certificates')
+  site_env=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
+fi
+
 started=$SECONDS
 echo "== making a Debian 12 root file system"
-mmdebstrap --mode=root --variant=minbase --components=main bookworm "$rootfs" \
+mmdebstrap --mode=root --variant=minbase --components=main "${site[@]}" bookworm "$rootfs" \
   "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
   "deb ${mirror%/debian}/debian-security bookworm-security main" >"$work/mmdebstrap.log" 2>&1 ||
   { tail -20 "$work/mmdebstrap.log"; echo FAIL; exit 1; }
@@ -106,7 +118,7 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 display=$(tr -dc 0-9 <"$work/display")
 [[ -n "$display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
 play_started=$SECONDS
-in_root "$display" bash -c 'cd /root/pummelnest && exec scripts/play.sh' >"$work/play.log" 2>&1 &
+in_root "$display" env "${site_env[@]}" bash -c 'cd /root/pummelnest && exec scripts/play.sh' >"$work/play.log" 2>&1 &
 play_pid=$!
 group=$play_pid
 play_result=FAIL window=""
@@ -148,7 +160,7 @@ echo "   play command: $play_result"
 
 echo "== test command: scripts/test.sh (log: $work/test.log)"
 test_started=$SECONDS
-in_root "" timeout "$test_timeout" bash -c 'cd /root/pummelnest && exec scripts/test.sh' >"$work/test.log" 2>&1 &
+in_root "" env "${site_env[@]}" timeout "$test_timeout" bash -c 'cd /root/pummelnest && exec scripts/test.sh' >"$work/test.log" 2>&1 &
 test_pid=$!
 group=$test_pid
 test_result=FAIL
