@@ -58,4 +58,22 @@ int virtualKey(int k) {
     return unnamedKey;
 }
 
+runtime::InputEvent keyInput(const SDL_KeyboardEvent& key) {
+    runtime::InputEvent e;
+    e.type = key.type == SDL_KEYDOWN ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
+    e.key.key = virtualKey(key.keysym.sym);
+    e.key.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    e.key.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    e.key.alt = (key.keysym.mod & KMOD_ALT) != 0;
+    return e;
+}
+
+runtime::InputEvent keyPress(int key, bool down) {
+    runtime::InputEvent e;
+    e.type = down ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
+    e.key.key = key;
+    e.key.shift = key == 16 && down;
+    return e;
+}
+
 }  // namespace platform

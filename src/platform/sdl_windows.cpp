@@ -270,15 +270,15 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
     }
     if (n == &pad_) {
         if (loop_.errorBoxes().open()) return;
-        if (ev.type == SDL_MOUSEBUTTONDOWN && (padKeyHeld_ = padView_.keyAt(p))) postKey(padKeyHeld_, true);
-        if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) postKey(std::exchange(padKeyHeld_, 0), false);
+        if (ev.type == SDL_MOUSEBUTTONDOWN && (padKeyHeld_ = padView_.keyAt(p))) loop_.post(keyPress(padKeyHeld_, true));
+        if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) loop_.post(keyPress(std::exchange(padKeyHeld_, 0), false));
         return;
     }
     if (ev.type != SDL_MOUSEMOTION && ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown) {
         // a tap on the intro does what Esc does: a touch screen may have no keyboard
         if (ev.type == SDL_MOUSEBUTTONUP) {
-            postKey(27, true);
-            postKey(27, false);
+            loop_.post(keyPress(27, true));
+            loop_.post(keyPress(27, false));
         }
         return;
     }
@@ -299,14 +299,6 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
         // the pointer stays with the window while a button is held
         SDL_CaptureMouse(ev.type == SDL_MOUSEBUTTONDOWN ? SDL_TRUE : SDL_FALSE);
     }
-    loop_.post(e);
-}
-
-void SdlRunner::postKey(int key, bool down) {
-    runtime::InputEvent e;
-    e.type = down ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
-    e.key.key = key;
-    e.key.shift = key == 16 && down;
     loop_.post(e);
 }
 
@@ -370,19 +362,12 @@ void SdlRunner::updateCursor(Native& n, ui::Point p) {
 }
 
 void SdlRunner::handleKey(const SDL_Event& ev) {
-    const int vk = virtualKey(ev.key.keysym.sym);
     if (loop_.errorBoxes().open()) {
+        const int vk = virtualKey(ev.key.keysym.sym);
         if (ev.type == SDL_KEYDOWN && (vk == 13 || vk == 27)) loop_.post(runtime::InputEvent::closeBox());
         return;
     }
-    // every key goes on, a held key's repeats too: each is a key-down like the first
-    runtime::InputEvent e;
-    e.type = ev.type == SDL_KEYDOWN ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
-    e.key.key = vk;
-    e.key.shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
-    e.key.ctrl = (ev.key.keysym.mod & KMOD_CTRL) != 0;
-    e.key.alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
-    loop_.post(e);
+    loop_.post(keyInput(ev.key));
 }
 
 void SdlRunner::syncWindows() {

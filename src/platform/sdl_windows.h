@@ -69,7 +69,6 @@ private:
     void syncErrorBox();
     void syncPad();
     void closePad();
-    void postKey(int key, bool down);
     void present(Native& n);
     int scaleOf(const Native& n) const;
     void updateCursor(Native& n, ui::Point p);

@@ -5,7 +5,7 @@
 // on-screen keys) up to the end scene; offline, the service worker's copy
 // starts and plays, and the progress survives. A hidden page stands still.
 // Usage: node play_by_touch.mjs SITE_FOLDER
-import {GameView, fail, not, same, serve, sleep, startBrowser, storedFile, yellowish} from './site.mjs';
+import {GameView, fail, not, same, screenPixels, serve, sleep, startBrowser, storedFile, yellowish} from './site.mjs';
 import {door, playEggs, playMaze, playPattern, playShapes, playWords, storedWins} from './games.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: play_by_touch.mjs SITE_FOLDER'));
@@ -127,19 +127,11 @@ async function checkCentred(page, size, what) {
   if (x < 0 || y < 0 || x + w > size.width || y + h > size.height) fail(`${what}: the game window is not whole: ${game}`);
   const centredX = Math.abs(x - (size.width - w) / 2) <= 1, centredY = Math.abs(y - (size.height - h) / 2) <= 1;
   if (!(centredX || centredY) || (!pad[2] && !(centredX && centredY))) fail(`${what}: the game window is not centred: ${game}`);
-  const shot = await page.screenshot({encoding: 'base64'});
-  const corners = await page.evaluate(async (png, x, y, w, h) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + png;
-    await image.decode();
-    const c = new OffscreenCanvas(image.width, image.height);
-    const g = c.getContext('2d');
-    g.drawImage(image, 0, 0);
-    const on = (px, py) => Array.from(g.getImageData(px, py, 1, 1).data.slice(0, 3));
-    const game = document.getElementById('canvas').getContext('2d');
-    const drawn = (px, py) => Array.from(game.getImageData(px, py, 1, 1).data.slice(0, 3));
-    return [[x + 2, y + 2], [x + w - 3, y + h - 3]].map(([px, py]) => [on(px, py), drawn(px, py)]);
-  }, shot, x, y, w, h);
+  const points = [[x + 2, y + 2], [x + w - 3, y + h - 3]];
+  const onScreen = await screenPixels(page, points);
+  const drawn = await page.evaluate((points) => points.map(([px, py]) =>
+    Array.from(document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data.slice(0, 3))), points);
+  const corners = onScreen.map((screen, i) => [screen, drawn[i]]);
   for (const [screen, drawn] of corners)
     if (screen.join() !== drawn.join()) fail(`${what}: the screen shows ${screen} where the game drew ${drawn}`);
 }

@@ -178,20 +178,23 @@ export const not = (test) => (p) => !test(p);
 export const reddish = (p) => p[0] > 180 && p[1] < 100 && p[2] < 100;
 export const yellowish = (p) => p[0] > 200 && p[1] > 150 && p[2] < 100;
 
-// A pixel of a screenshot of the page: what is really on the screen,
-// whatever drew it.
-export async function screenPixel(page, x, y) {
+// Pixels of a screenshot of the page, at [x, y] points: what is really on
+// the screen, whatever drew it.
+export async function screenPixels(page, points) {
   const png = await page.screenshot({encoding: 'base64'});
-  return page.evaluate(async (png, x, y) => {
+  return page.evaluate(async (png, points) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + png;
     await image.decode();
     const c = new OffscreenCanvas(image.width, image.height);
     const g = c.getContext('2d');
     g.drawImage(image, 0, 0);
-    const d = g.getImageData(x, y, 1, 1).data;
-    return [d[0], d[1], d[2]];
-  }, png, x, y);
+    return points.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, png, points);
+}
+
+export async function screenPixel(page, x, y) {
+  return (await screenPixels(page, [[x, y]]))[0];
 }
 
 // The bytes of a progress file as the browser's storage holds them.

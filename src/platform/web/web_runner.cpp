@@ -70,9 +70,13 @@ int WebRunner::run() {
         while (SDL_PollEvent(&ev)) handle(ev);
         if (platform_.followViewport()) relayout();
         const std::int64_t started = loop_.clock().now();
-        while (!loop_.exitStatus() && loop_.dispatchOne())
+        bool handled = false;
+        while (!loop_.exitStatus() && loop_.dispatchOne()) {
+            handled = true;
             if (loop_.clock().now() - started > longestBusyMs) break;
-        if (progress_.changed()) browser::saveStorage();
+        }
+        // only a handler writes progress
+        if (handled && progress_.changed()) browser::saveStorage();
         syncErrorBox();
         syncPad();
         present();
@@ -137,7 +141,7 @@ void WebRunner::handleMouse(const SDL_Event& ev) {
     // a drag stays with the window it began in, wherever the pointer goes
     Layer* layer = loop_.captured() && pressed_ ? pressed_ : layerAt(p);
     if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) {
-        postKey(std::exchange(padKeyHeld_, 0), false);
+        loop_.post(keyPress(std::exchange(padKeyHeld_, 0), false));
         return;
     }
     if (!layer) return;
@@ -146,8 +150,8 @@ void WebRunner::handleMouse(const SDL_Event& ev) {
     if (touch && layer == &splash_ && !game_.shown) {
         // a tap on the intro, where a tablet has no Esc
         if (ev.type == SDL_MOUSEBUTTONUP) {
-            postKey(27, true);
-            postKey(27, false);
+            loop_.post(keyPress(27, true));
+            loop_.post(keyPress(27, false));
         }
         return;
     }
@@ -175,30 +179,16 @@ void WebRunner::pressPadKey(const SDL_Event& ev, ui::Point p) {
     const int key = padView_.keyAt(toWindowPixel(p, pad_.place, {pad_.ui->width(), pad_.ui->height()}));
     if (!key) return;
     padKeyHeld_ = key;
-    postKey(key, true);
-}
-
-void WebRunner::postKey(int key, bool down) {
-    runtime::InputEvent e;
-    e.type = down ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
-    e.key.key = key;
-    e.key.shift = key == 16 && down;
-    loop_.post(e);
+    loop_.post(keyPress(key, true));
 }
 
 void WebRunner::handleKey(const SDL_Event& ev) {
-    const int vk = virtualKey(ev.key.keysym.sym);
     if (loop_.errorBoxes().open()) {
+        const int vk = virtualKey(ev.key.keysym.sym);
         if (ev.type == SDL_KEYDOWN && (vk == 13 || vk == 27)) loop_.post(runtime::InputEvent::closeBox());
         return;
     }
-    runtime::InputEvent e;
-    e.type = ev.type == SDL_KEYDOWN ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
-    e.key.key = vk;
-    e.key.shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
-    e.key.ctrl = (ev.key.keysym.mod & KMOD_CTRL) != 0;
-    e.key.alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
-    loop_.post(e);
+    loop_.post(keyInput(ev.key));
 }
 
 // While a sound is waited for only the error box is answered; a drag's

@@ -59,7 +59,6 @@ private:
     void syncErrorBox();
     void syncPad();
     void pressPadKey(const SDL_Event& ev, ui::Point p);
-    void postKey(int key, bool down);
     void standStillWhileHidden();
     void present();
     int waitTimeout();
