@@ -52,7 +52,13 @@ void SoundService::play(std::string_view name, Mode mode) {
         p.durationMs = parseWav(p.wav)->durationMs;
     }
     const std::int64_t heard = out_.play(p);
+    playingUntil_ = mode == Mode::Loop ? 0 : clock_.now() + heard;
     if (mode == Mode::Sync) clock_.sleep(heard);
+}
+
+void SoundService::awaitEndOfPlaying() {
+    const std::int64_t left = playingUntil_ - clock_.now();
+    if (left > 0) clock_.sleep(left);
 }
 
 }  // namespace sound

@@ -21,10 +21,16 @@ public:
     void playAsync(std::string_view name) { play(name, Mode::Async); }
     void playLooped(std::string_view name) { play(name, Mode::Loop); }
 
+    // Waits until a sound started without waiting has played to its end, so
+    // that the next one doesn't cut it off; returns at once when nothing
+    // plays (a looped sound is never waited for).
+    void awaitEndOfPlaying();
+
 private:
     AudioOut& out_;
     runtime::Clock& clock_;
     std::filesystem::path dir_;
+    std::int64_t playingUntil_ = 0;  // on the clock: when the last sound ends
 };
 
 }  // namespace sound

@@ -73,6 +73,56 @@ TEST_F(EndScene, TheLastRewardStartsTheSceneOnTheNextTick) {
     EXPECT_TRUE(h->form1().Timer6.enabled());
 }
 
+// The child opens a game again before the next test: the scene waits until
+// the room is back on top, and never plays behind the game or the dialog.
+TEST_F(EndScene, TheSceneWaitsUntilTheRoomIsOnTop) {
+    choose("11101");
+    h->advance(3000);
+    h->element("Image25").moveTo(56, 240);
+    h->click("Image25");
+    ASSERT_TRUE(h->element("Panel8").visible());
+    h->advance(10000);
+    EXPECT_FALSE(scene().visible());
+    h->click("KL");
+    ASSERT_TRUE(h->element("Panel3").visible());
+    h->advance(4000);
+    EXPECT_FALSE(scene().visible());
+    h->clearSounds();
+    h->click("Image9");
+    h->advance(2000);
+    EXPECT_TRUE(scene().visible());
+    EXPECT_EQ(h->sounds().front(), Sync("uberrasch"));
+}
+
+TEST_F(EndScene, NoSceneWhileTheDoorAsks) {
+    choose("11101");
+    h->advance(3000);
+    h->element("Image25").moveTo(56, 240);
+    h->click("Image3");
+    h->advance(6000);
+    EXPECT_FALSE(scene().visible());
+    h->click("Image10");
+    h->advance(2000);
+    EXPECT_TRUE(scene().visible());
+}
+
+// The last game's closing words, not waited for, are heard to their end
+// before the surprise begins.
+TEST_F(EndScene, TheSurpriseWaitsForTheClosingWords) {
+    choose("11101");
+    h->advance(3000);
+    h->element("Image25").moveTo(56, 240);
+    h->advance(1000);
+    h->clearSounds();
+    h->game().sounds().playAsync("osterhe.wav");
+    h->advance(1000);
+    ASSERT_THAT(h->sounds(), ElementsAre(Async("osterhe.wav"), Sync("uberrasch"), Sync("oh.wav")));
+    const auto& r = h->soundRecords();
+    EXPECT_GT(r[0].durationMs, 1000);
+    EXPECT_EQ(r[1].at, r[0].at + r[0].durationMs);
+    EXPECT_TRUE(scene().visible());
+}
+
 // The scene's pictures over the room: the chick, the lower shell, the cap.
 TEST_F(EndScene, AllFiveFromTheFileStartTheSceneRightAfterTheWelcome) {
     choose("11111");

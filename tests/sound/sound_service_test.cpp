@@ -59,6 +59,29 @@ TEST_F(SoundTest, ASynchronousSoundLastsItsLengthAndTheOthersReturnAtOnce) {
     EXPECT_EQ(clock.now(), 1200);
 }
 
+// Waiting for the end of what plays: the rest of a sound not waited for,
+// nothing once it has ended, nothing for a looped sound, and a later sound
+// replaces the one before.
+TEST_F(SoundTest, AwaitingTheEndOfPlayingWaitsOnlyForTheRestOfTheLastSound) {
+    write("osterhe.wav", tone(3000));
+    write("piep.wav", tone(400));
+    sounds.playAsync("osterhe.wav");
+    clock.sleep(1000);
+    sounds.awaitEndOfPlaying();
+    EXPECT_EQ(clock.now(), 3000);
+    sounds.awaitEndOfPlaying();
+    EXPECT_EQ(clock.now(), 3000);
+
+    sounds.playAsync("osterhe.wav");
+    sounds.playAsync("piep.wav");
+    sounds.awaitEndOfPlaying();
+    EXPECT_EQ(clock.now(), 3400);
+
+    sounds.playLooped("piep.wav");
+    sounds.awaitEndOfPlaying();
+    EXPECT_EQ(clock.now(), 3400);
+}
+
 TEST_F(SoundTest, AFileThatCannotBePlayedSoundsTheAlertInTheSameMode) {
     auto truncated = tone(400);
     truncated.resize(truncated.size() / 2);

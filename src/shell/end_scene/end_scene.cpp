@@ -46,7 +46,28 @@ bool everyGameWon(app::Context& ctx) {
     return true;
 }
 
+// The scene is only started where the child sees it: with the room as the
+// top screen. A game opened from the room (the maze keeps the room beneath
+// it) or the dialog lie above the scene's panel, and the scene would play
+// out of sight behind them; the test comes again on the next tick, once the
+// child is back in the room.
+bool roomOnTop(app::Context& ctx) {
+    const ui::Panel& room = app::room(ctx);
+    if (!room.visible()) return false;
+    bool above = false;
+    for (const auto& panel : ctx.form1.window.elements()) {
+        if (panel.get() == &room) {
+            above = true;
+        } else if (above && panel.get() != &scene(ctx) && panel->visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A game's closing words, not waited for, are heard to their end before the surprise.
 void startScene(app::Context& ctx) {
+    ctx.sounds.awaitEndOfPlaying();
     ctx.form1.Timer6.setEnabled(true);
     ctx.form1.Timer1.setEnabled(false);
     scene(ctx).moveTo(scenePlace.x, scenePlace.y);
@@ -97,7 +118,7 @@ void build(app::Context& ctx) {
 
 void completionTest(app::Context& ctx) {
     ctx.form1.Timer1.setInterval(completionTestInterval);
-    if (everyGameWon(ctx)) startScene(ctx);
+    if (everyGameWon(ctx) && roomOnTop(ctx)) startScene(ctx);
 }
 
 }  // namespace shell::end_scene
