@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
     constexpr int interval = 125;
-    platform::SdlPlatform machine(1);
+    platform::SdlPlatform machine(platform::Scale::whole(1));
     runtime::EventLoop loop(machine.clock());
     ui::Window splash("Form2", 640, 480, ui::colors::black);
     ui::Window game("Form1", 631, 424, ui::colors::white);

@@ -7,6 +7,7 @@
 
 #include "assets/catalogue.h"
 #include "assets/resources.h"
+#include "game/command_line.h"
 #include "game/folders.h"
 #include "game/game.h"
 #include "platform/sdl_platform.h"
@@ -27,7 +28,12 @@ std::optional<std::string> environment(const char* name) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const game::CommandLine args = game::readCommandLine(argc, argv);
+    if (args.problem) {
+        std::cerr << "pummelnest: " << *args.problem << '\n' << game::usage;
+        return 2;
+    }
     try {
         const std::filesystem::path here = programDir();
         const game::Folders folders =
@@ -37,7 +43,7 @@ int main() {
             std::cerr << "pummelnest: Pummelnest läuft schon.\n";
             return 0;
         }
-        platform::SdlPlatform machine(platform::scaleFromEnvironment());
+        platform::SdlPlatform machine(args.scale ? args.scale : platform::scaleFromEnvironment());
         game::Game game(machine, folders.files, folders.progress);
         ui::Bitmap icon;
         try {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,23 +9,72 @@
 
 namespace platform {
 
-// The largest whole scale at which a window of `window` pixels still leaves a
-// margin on a screen of `screen` pixels (at most 90 % of its width and of its
-// height); never less than 1.
-int fittingScale(ui::Point screen, ui::Point window);
+// How many screen pixels one of the game's pixels takes, in quarter steps:
+// 4 quarters is 1×, 6 is 1.5×. Whole scales show each pixel as a square
+// block; the others are drawn sharp as well (see scaleArea).
+class Scale {
+public:
+    constexpr Scale() = default;
+    static constexpr Scale whole(int n) { return Scale(4 * n); }
+    static constexpr Scale ofQuarters(int q) { return Scale(q); }
 
-// A scale asked for by PUMMELNEST_SCALE ("1" … "8"); nothing when the text is
-// empty or no such scale.
-std::optional<int> parseScale(std::string_view text);
+    constexpr int quarters() const { return q_; }
+    constexpr bool isWhole() const { return q_ % 4 == 0; }
+    // The whole scale at or above this one.
+    constexpr int nextWhole() const { return (q_ + 3) / 4; }
+    // The whole scale nearest to this one (a half rounds up), at least 1.
+    constexpr int nearestWhole() const { return q_ < 6 ? 1 : (q_ + 2) / 4; }
+    // How many screen pixels `v` of the game's pixels cover, rounded up.
+    constexpr int toScreen(int v) const { return (v * q_ + 3) / 4; }
+    // The game's pixel that a screen pixel shows, rounding towards minus
+    // infinity so that a pointer left of or above a window stays outside it.
+    constexpr int toWindow(int screen) const {
+        const int n = 4 * screen;
+        return n >= 0 ? n / q_ : -((-n + q_ - 1) / q_);
+    }
+    // How many of the game's pixels it takes to cover `screen` screen pixels.
+    constexpr int coveringWindow(int screen) const { return (4 * screen + q_ - 1) / q_; }
+    // "1", "1.25", "1.5" …
+    std::string text() const;
 
-// The window pixel that a screen pixel shows, rounding towards minus infinity
-// so that a pointer left of or above the window stays outside it.
+    friend constexpr bool operator==(Scale, Scale) = default;
+
+private:
+    constexpr explicit Scale(int q) : q_(q) {}
+    int q_ = 4;
+};
+
+// The scale for a window of `window` pixels on a screen of `screen` pixels:
+// the largest whole scale that leaves a margin (at most 90 % of the screen's
+// width and of its height), never less than 1. Where that leaves the window
+// lower than 70 % of the screen's height (1× on a 1366 × 768 laptop), the
+// largest scale in quarter steps that keeps the margin.
+Scale fittingScale(ui::Point screen, ui::Point window);
+
+// A scale asked for by --scale or PUMMELNEST_SCALE: 1 to 8 in quarter steps
+// ("2", "1.5", "1,75"); nothing when the text is no such scale.
+std::optional<Scale> parseScale(std::string_view text);
+
+// The window pixel that a screen pixel shows at a whole scale.
 inline int toWindow(int value, int scale) { return value >= 0 ? value / scale : -((-value + scale - 1) / scale); }
-// How many window pixels it takes to cover `value` screen pixels.
+// How many window pixels it takes to cover `value` screen pixels at a whole scale.
 inline int coveringWindow(int value, int scale) { return (value + scale - 1) / scale; }
 
 // The area of the bitmap, every pixel made a `scale` × `scale` block:
 // rows of area.width * scale pixels, area.height * scale of them.
 void scaleUp(const ui::Bitmap& src, ui::Rect area, int scale, std::vector<ui::Pixel>& out);
+
+// The screen pixels that change when `area` of a window changes, shown at
+// `scale` in a window of `screenSize` screen pixels. Between whole scales a
+// screen pixel mixes the game's pixels it lies across, so the area grows by
+// one screen pixel on each side.
+ui::Rect screenArea(ui::Rect area, Scale scale, ui::Point screenSize);
+
+// The screen pixels of `dest` (screen coordinates of the window), rows of
+// dest.width pixels. Whole scales repeat each pixel. Between them the picture
+// is made as if enlarged to the next whole scale and then smoothly shrunk
+// (bilinear): every pixel of the game becomes a block of even size, sharp
+// inside, with soft edges of at most one screen pixel.
+void scaleArea(const ui::Bitmap& src, ui::Rect dest, Scale scale, std::vector<ui::Pixel>& out);
 
 }  // namespace platform

@@ -18,6 +18,8 @@ namespace platform {
 
 namespace {
 
+ui::Point gameSize() { return {app::TForm1::clientWidth, app::TForm1::clientHeight}; }
+
 std::string environment(const char* name) {
     const char* v = SDL_getenv(name);
     return v ? v : "";
@@ -53,7 +55,7 @@ SDL_Window* showBlackSplash(ui::Point desktop) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
+SdlPlatform::SdlPlatform(std::optional<Scale> forcedScale) : forcedScale_(forcedScale) {
     // the window class lets the window manager and tests find our windows
     setenv("SDL_VIDEO_X11_WMCLASS", "pummelnest", 1);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -68,7 +70,7 @@ SdlPlatform::SdlPlatform(std::optional<int> forcedScale) {
         SDL_Quit();
         throw std::runtime_error(*problem);
     }
-    scale_ = forcedScale ? *forcedScale : fittingScale(desktopSize(), {app::TForm1::clientWidth, app::TForm1::clientHeight});
+    scale_ = forcedScale ? *forcedScale : fittingScale(desktopSize(), gameSize());
     signals_.start([] {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -92,6 +94,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 ui::Point SdlPlatform::desktopSize() const {
+    if (screen_) return *screen_;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {1024, 768};
     return {mode.w, mode.h};
@@ -99,17 +102,30 @@ ui::Point SdlPlatform::desktopSize() const {
 
 ui::Point SdlPlatform::screenSize() {
     const ui::Point desktop = desktopSize();
-    return {coveringWindow(desktop.x, scale_), coveringWindow(desktop.y, scale_)};
+    return {scale_.coveringWindow(desktop.x), scale_.coveringWindow(desktop.y)};
+}
+
+bool SdlPlatform::rescale(ui::Point desktop) {
+    screen_ = desktop;
+    const ui::Point game = gameSize();
+    Scale wanted = fittingScale(desktop, game);
+    if (forcedScale_ && forcedScale_->toScreen(game.x) <= desktop.x && forcedScale_->toScreen(game.y) <= desktop.y)
+        wanted = *forcedScale_;
+    if (wanted == scale_) return false;
+    scale_ = wanted;
+    for (const auto& [number, image] : cursorImages_) cursors_.add(number, image, scale_.nearestWhole());
+    return true;
 }
 
 void SdlPlatform::registerCursor(int number, const app::CursorImage& image) {
-    // the cursor grows with the windows
-    cursors_.add(number, image, scale_);
+    // the cursor grows with the windows, by whole steps
+    cursorImages_.insert_or_assign(number, image);
+    cursors_.add(number, image, scale_.nearestWhole());
 }
 
 SDL_Cursor* SdlPlatform::cursor(int number) { return cursors_.get(number); }
 
-std::optional<int> scaleFromEnvironment() {
+std::optional<Scale> scaleFromEnvironment() {
     const char* text = std::getenv("PUMMELNEST_SCALE");
     return text ? parseScale(text) : std::nullopt;
 }

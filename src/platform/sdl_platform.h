@@ -1,9 +1,11 @@
 #pragma once
-#include <string>
+#include <map>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "app/platform.h"
+#include "platform/scale.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_cursors.h"
 #include "platform/signal_watch.h"
@@ -23,7 +25,7 @@ namespace platform {
 class SdlPlatform : public app::Platform {
 public:
     // Without a forced scale, the largest that fits the game window on the screen.
-    explicit SdlPlatform(std::optional<int> forcedScale = std::nullopt);
+    explicit SdlPlatform(std::optional<Scale> forcedScale = std::nullopt);
     ~SdlPlatform() override;
 
     runtime::Clock& clock() override { return clock_; }
@@ -35,11 +37,18 @@ public:
     ui::Point screenSize() override;
     // The screen in its own pixels.
     ui::Point desktopSize() const;
+    // What the screen was last known to measure; the splash window, which
+    // covers it, tells when it changes.
+    void screenResized(ui::Point size) { screen_ = size; }
     void registerCursor(int number, const app::CursorImage& image) override;
 
     // The cursor for a cursor number: the game's own, the system's hand, or the arrow.
     SDL_Cursor* cursor(int number);
-    int scale() const { return scale_; }
+    Scale scale() const { return scale_; }
+    // The screen changed its size: the scale that fits it now (a forced one
+    // as long as the game window still fits on the screen at it). Returns
+    // whether it changed; the cursors then grow or shrink with it.
+    bool rescale(ui::Point screen);
     // The splash window, already on the screen; the runner takes it over.
     SDL_Window* splashWindow() const { return splash_; }
     // Whether SIGTERM, SIGINT or SIGHUP asked the program to end.
@@ -52,11 +61,14 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
     SdlCursors cursors_;
-    int scale_ = 1;
+    std::map<int, app::CursorImage> cursorImages_;  // to make the cursors anew at another scale
+    std::optional<Scale> forcedScale_;
+    std::optional<ui::Point> screen_;
+    Scale scale_;
 };
 
 // The scale PUMMELNEST_SCALE asks for, if it names one.
-std::optional<int> scaleFromEnvironment();
+std::optional<Scale> scaleFromEnvironment();
 
 // A message box for an error that stops the program before or while it
 // starts; where no display can be reached it shows nothing.

@@ -46,8 +46,8 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
     // and lies behind everything
     splash_.sdl = platform_.splashWindow();
     splash_.shown = splash_.sdl != nullptr;
-    const int scale = platform_.scale();
-    game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game.width() * scale, game.height() * scale,
+    const Scale scale = platform_.scale();
+    game_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale.toScreen(game.width()), scale.toScreen(game.height()),
                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!splash_.sdl || !game_.sdl) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     if (SDL_Surface* s = iconSurface(icon)) {
@@ -60,6 +60,7 @@ SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window
     game_.blit = std::make_unique<X11Blit>(game_.sdl);
     x11_.watch(splash_.sdl);
     x11_.watch(game_.sdl);
+    screen_ = std::make_unique<X11Screen>(splash_.sdl);
     platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
     for (Native* n : {&splash_, &game_})
         n->ui->onVisibilityChanged = [this, n](ui::Window&) {
@@ -97,6 +98,7 @@ bool SdlRunner::mustEnd() const { return ending_ || platform_.endSignalled() || 
 int SdlRunner::run() {
     while (!loop_.exitStatus()) {
         for (const SDL_Event& ev : std::exchange(afterWait_, {})) handle(ev);
+        if (auto size = std::exchange(screenAfterWait_, std::nullopt)) followScreen(*size);
         SDL_Event ev;
         int timeout = waitTimeout();
         // the audio device is closed after its rest, which may come first
@@ -138,6 +140,42 @@ SdlRunner::Native* SdlRunner::nativeFor(unsigned id) {
 void SdlRunner::raiseGame() {
     if (game_.shown && !game_.gone) SDL_RaiseWindow(game_.sdl);
     if (box_.sdl && !box_.gone) SDL_RaiseWindow(box_.sdl);
+}
+
+// The screen's new size comes from X, or as the splash's, which covers the
+// screen and which a window manager resizes with it. The scale
+// is chosen anew and the game window centred again at it. Stars drawn so far
+// go; the frame and what the intro drew later are painted anew. A screen
+// too small for the game is told once in the game's own box; the game goes
+// on at 1×, centred, with nothing of the progress lost.
+void SdlRunner::followScreen(ui::Point size) {
+    if (size == platform_.desktopSize() && splash_.ui->width() == platform_.scale().coveringWindow(size.x) &&
+        splash_.ui->height() == platform_.scale().coveringWindow(size.y))
+        return;
+    // without a window manager nobody else makes the splash follow
+    if (!splash_.gone) screen_->cover(splash_.sdl, size);
+    platform_.rescale(size);
+    const Scale scale = platform_.scale();
+    splash_.ui->resize(scale.coveringWindow(size.x), scale.coveringWindow(size.y));
+    splash_.exposed = true;
+    for (Native* n : {&game_, &box_})
+        if (n->sdl && !n->gone) placeCentred(*n);
+    closePad();  // placed anew beside the game window
+    const bool tooSmall = size.x < game_.ui->width() || size.y < game_.ui->height();
+    if (tooSmall && !screenTooSmall_)
+        loop_.errorBoxes().show("Bildschirm zu klein: " + std::to_string(size.x) + " × " + std::to_string(size.y) + " Bildpunkte, nötig sind " +
+                                std::to_string(game_.ui->width()) + " × " + std::to_string(game_.ui->height()) + ". Das Spiel geht weiter");
+    screenTooSmall_ = tooSmall;
+}
+
+// The window at the platform's scale, centred on the screen.
+void SdlRunner::placeCentred(Native& n) {
+    const Scale scale = scaleOf(n);
+    const ui::Point size{scale.toScreen(n.ui->width()), scale.toScreen(n.ui->height())};
+    const ui::Point screen = platform_.desktopSize();
+    SDL_SetWindowSize(n.sdl, size.x, size.y);
+    SDL_SetWindowPosition(n.sdl, (screen.x - size.x) / 2, (screen.y - size.y) / 2);
+    n.exposed = true;
 }
 
 // The requests to end, and the error box's window vanishing, are read the
@@ -210,6 +248,10 @@ void SdlRunner::waitWhileSoundPlays(std::int64_t until) {
 }
 
 void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
+    if (auto size = screen_->resized(ev)) {
+        screenAfterWait_ = size;
+        return;
+    }
     if (handleEnding(ev)) return;
     if (boxAnswered(ev)) return closeBoxNow();
     switch (ev.type) {
@@ -227,6 +269,7 @@ void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
 }
 
 void SdlRunner::handle(const SDL_Event& ev) {
+    if (auto size = screen_->resized(ev)) return followScreen(*size);
     if (handleEnding(ev)) return;
     if (ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_KEYUP) trimDue_ = true;
     switch (ev.type) {
@@ -238,8 +281,7 @@ void SdlRunner::handle(const SDL_Event& ev) {
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && n == &splash_) {
                 raiseGame();
             } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n == &splash_) {
-                // stars drawn so far go; the frame and what the intro drew later are painted anew
-                n->ui->resize(coveringWindow(ev.window.data1, platform_.scale()), coveringWindow(ev.window.data2, platform_.scale()));
+                followScreen({ev.window.data1, ev.window.data2});
             }
             break;
         }
@@ -263,7 +305,7 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
     Native* n = nativeFor(id);
     if (!n) return;
     const ui::Point screen = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
-    const ui::Point p{toWindow(screen.x, scaleOf(*n)), toWindow(screen.y, scaleOf(*n))};
+    const ui::Point p{scaleOf(*n).toWindow(screen.x), scaleOf(*n).toWindow(screen.y)};
     if (n == &box_) {
         if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post(runtime::InputEvent::closeBox());
         return;
@@ -343,6 +385,7 @@ void SdlRunner::syncPad() {
     if (!pad_.sdl) return;
     SDL_SetWindowModalFor(pad_.sdl, game_.sdl);
     pad_.blit = std::make_unique<X11Blit>(pad_.sdl);
+    screen_->listen();
     pad_.shown = true;
     pad_.exposed = true;
 }
@@ -409,17 +452,18 @@ void SdlRunner::syncErrorBox() {
     }
     boxView_ = buildErrorBoxView(*text, platform_.fonts());
     box_.ui = boxView_.window.get();
-    box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box_.ui->width() * platform_.scale(),
-                                box_.ui->height() * platform_.scale(),
+    box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, platform_.scale().toScreen(box_.ui->width()),
+                                platform_.scale().toScreen(box_.ui->height()),
                                 SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     SDL_SetWindowModalFor(box_.sdl, game_.shown ? game_.sdl : splash_.sdl);
     box_.blit = std::make_unique<X11Blit>(box_.sdl);
     box_.shown = true;
+    screen_->listen();
     SDL_RaiseWindow(box_.sdl);
     SDL_SetWindowInputFocus(box_.sdl);
 }
 
-int SdlRunner::scaleOf(const Native& n) const { return n.ownScale ? n.ownScale : platform_.scale(); }
+Scale SdlRunner::scaleOf(const Native& n) const { return n.ownScale ? Scale::whole(n.ownScale) : platform_.scale(); }
 
 void SdlRunner::present(Native& n) {
     if (!n.shown || n.gone) {
@@ -432,28 +476,28 @@ void SdlRunner::present(Native& n) {
     if (area.empty()) return;
     n.exposed = false;
     const ui::Bitmap& src = n.ui->surface();
-    const int scale = scaleOf(n);
+    const Scale scale = scaleOf(n);
     if (n.blit && n.blit->usable()) {
         ui::Point size;
         SDL_GetWindowSize(n.sdl, &size.x, &size.y);
-        area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(size.x, scale)), std::min(src.height(), coveringWindow(size.y, scale))});
+        area = ui::intersect(area, {0, 0, std::min(src.width(), scale.coveringWindow(size.x)), std::min(src.height(), scale.coveringWindow(size.y))});
         if (!area.empty()) n.blit->put(src, area, scale, size);
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(n.sdl);
     if (!target) return;
-    area = ui::intersect(area, {0, 0, std::min(src.width(), coveringWindow(target->w, scale)), std::min(src.height(), coveringWindow(target->h, scale))});
-    if (area.empty()) return;
+    area = ui::intersect(area, {0, 0, std::min(src.width(), scale.coveringWindow(target->w)), std::min(src.height(), scale.coveringWindow(target->h))});
+    // the last row and column may show only part of their blocks
+    const ui::Rect dest = screenArea(area, scale, {std::min(target->w, scale.toScreen(src.width())), std::min(target->h, scale.toScreen(src.height()))});
+    if (dest.empty()) return;
     const void* pixels = src.row(area.top) + area.left;
     int pitch = src.width() * 4;
-    if (scale > 1) {
-        scaleUp(src, area, scale, scaled_);
+    if (scale != Scale::whole(1)) {
+        scaleArea(src, dest, scale, scaled_);
         pixels = scaled_.data();
-        pitch = area.width * scale * 4;
+        pitch = dest.width * 4;
     }
-    // the last row and column may show only part of their blocks
-    const SDL_Rect r{area.left * scale, area.top * scale, std::min(area.width * scale, target->w - area.left * scale),
-                     std::min(area.height * scale, target->h - area.top * scale)};
+    const SDL_Rect r{dest.left, dest.top, dest.width, dest.height};
     SDL_LockSurface(target);
     SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, pixels, pitch, target->format->format,
                       static_cast<Uint8*>(target->pixels) + r.y * target->pitch + r.x * target->format->BytesPerPixel, target->pitch);

@@ -11,6 +11,7 @@
 #include "platform/sdl_input.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_blit.h"
+#include "platform/x11_screen.h"
 #include "platform/x11_watch.h"
 #include "runtime/event_loop.h"
 #include "ui/bitmap.h"
@@ -70,9 +71,11 @@ private:
     void syncPad();
     void closePad();
     void present(Native& n);
-    int scaleOf(const Native& n) const;
+    Scale scaleOf(const Native& n) const;
     void updateCursor(Native& n, ui::Point p);
     void raiseGame();
+    void followScreen(ui::Point size);
+    void placeCentred(Native& n);
     int waitTimeout() const;
     void waitWhileSoundPlays(std::int64_t until);
     void handleWhileWaiting(const SDL_Event& ev, bool dragging);
@@ -93,8 +96,11 @@ private:
     int padKeyHeld_ = 0;
     std::vector<ui::Pixel> scaled_;  // where the frames go through SDL's window surface
     X11Watch x11_;
+    std::unique_ptr<X11Screen> screen_;
     bool ending_ = false;
     bool trimDue_ = true;  // input came since the heap was last trimmed
+    bool screenTooSmall_ = false;
+    std::optional<ui::Point> screenAfterWait_;  // the screen's new size, told while a sound was waited for
     std::vector<SDL_Event> afterWait_;  // window events and a drag's release, handled once the sound has ended
 };
 

@@ -51,10 +51,12 @@ X11Blit::~X11Blit() {
     if (gc_) XFreeGC(static_cast<Display*>(display_), static_cast<GC>(gc_));
 }
 
-void X11Blit::put(const ui::Bitmap& src, ui::Rect area, int scale, ui::Point size) {
+void X11Blit::put(const ui::Bitmap& src, ui::Rect area, Scale shown, ui::Point size) {
     auto* d = static_cast<Display*>(display_);
     auto* gc = static_cast<GC>(gc_);
     auto* v = static_cast<Visual*>(visual_);
+    if (!shown.isWhole()) return putBetweenWholeScales(src, area, shown, size);
+    const int scale = shown.nextWhole();
     // the last row and column may show only part of their blocks
     const int width = std::min(area.width * scale, size.x - area.left * scale);
     if (width <= 0) return;
@@ -76,6 +78,25 @@ void X11Blit::put(const ui::Bitmap& src, ui::Rect area, int scale, ui::Point siz
             XPutImage(d, window_, gc, image, 0, 0, band.left * scale, top * scale, unsigned(width), unsigned(height));
             release(image);
         }
+    }
+    XFlush(d);
+}
+
+// Between whole scales the screen pixels are made in bands of rows, each
+// from the game's pixels around it.
+void X11Blit::putBetweenWholeScales(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size) {
+    auto* d = static_cast<Display*>(display_);
+    auto* gc = static_cast<GC>(gc_);
+    auto* v = static_cast<Visual*>(visual_);
+    const ui::Point shown{std::min(size.x, scale.toScreen(src.width())), std::min(size.y, scale.toScreen(src.height()))};
+    const ui::Rect dest = screenArea(area, scale, shown);
+    for (int top = dest.top; top < dest.bottom(); top += bandRows * scale.nextWhole()) {
+        const ui::Rect band{dest.left, top, dest.width, std::min(bandRows * scale.nextWhole(), dest.bottom() - top)};
+        scaleArea(src, band, scale, band_);
+        XImage* image = imageOver(d, v, band_.data(), band.width, band.height);
+        if (!image) return;
+        XPutImage(d, window_, gc, image, 0, 0, band.left, band.top, unsigned(band.width), unsigned(band.height));
+        release(image);
     }
     XFlush(d);
 }

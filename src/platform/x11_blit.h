@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scale.h"
 #include "ui/bitmap.h"
 #include "ui/geometry.h"
 
@@ -22,13 +23,15 @@ public:
     X11Blit& operator=(const X11Blit&) = delete;
 
     bool usable() const { return gc_ != nullptr; }
-    // Puts `area` of `src`, each pixel as a scale × scale block, at its place
-    // in a window of `size` pixels, cut at the window's edges.
-    void put(const ui::Bitmap& src, ui::Rect area, int scale, ui::Point size);
+    // Puts `area` of `src`, shown at `scale`, at its place in a window of
+    // `size` pixels, cut at the window's edges.
+    void put(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size);
     // The whole window black, on the screen when this returns.
     void fillBlack(ui::Point size);
 
 private:
+    void putBetweenWholeScales(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size);
+
     void* display_ = nullptr;
     unsigned long window_ = 0;
     void* gc_ = nullptr;

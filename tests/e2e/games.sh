@@ -22,9 +22,8 @@ saved_win() {
 
 # A checksum of the W × H pixels from (x, y) on in the game window.
 area_sum() {
-  local s=${PLAY_SCALE:-1}
   # shellcheck disable=SC2046
-  "$PN_X_PROBE" sum $(screen_at "$1" "$2") $(($3 * s)) $(($4 * s))
+  "$PN_X_PROBE" sum $(screen_at "$1" "$2") "$(scaled "$3")" "$(scaled "$4")"
 }
 
 # The pattern game: the fruit in the room opens the board. Each choice is

@@ -48,7 +48,7 @@ skip_intro() {
   wait_drawn 10000 || { echo "the intro's frame was not drawn" >&2; return 1; }
   xdotool windowfocus --sync "$splash" 2>/dev/null || true
   xdotool key Escape
-  game=$(wait_for_window $((631 * ${PLAY_SCALE:-1})) 200)
+  game=$(wait_for_window "$(scaled 631)" 200)
   [[ -n "$game" ]] || { echo "the game window did not appear after Escape" >&2; return 1; }
   eval "$(xdotool getwindowgeometry --shell "$game")"
   ORIGIN_X=$X ORIGIN_Y=$Y
@@ -90,10 +90,27 @@ enter_room() {
   hear_welcome
 }
 
-# The screen's position of the game window's pixel (x, y): "X Y".
+# PLAY_SCALE ("1", "1.5", "3" …) in quarters: 4 is 1×.
+play_quarters() {
+  local whole=${PLAY_SCALE:-1} fraction=0
+  [[ "$whole" == *.* ]] && fraction=${whole#*.} whole=${whole%.*}
+  case "$fraction" in 0) fraction=0 ;; 25) fraction=1 ;; 5 | 50) fraction=2 ;; 75) fraction=3 ;; *) fail "PLAY_SCALE $PLAY_SCALE" ;; esac
+  echo $((4 * whole + fraction))
+}
+
+# How many screen pixels N of the game window's pixels take, rounded up.
+scaled() {
+  local q
+  q=$(play_quarters)
+  echo $((($1 * q + 3) / 4))
+}
+
+# The screen's position of the game window's pixel (x, y): "X Y"; between
+# whole scales, of the first screen pixel that shows it.
 screen_at() {
-  local s=${PLAY_SCALE:-1}
-  echo "$((ORIGIN_X + s * $1)) $((ORIGIN_Y + s * $2))"
+  local q
+  q=$(play_quarters)
+  echo "$((ORIGIN_X + ($1 * q + 3) / 4)) $((ORIGIN_Y + ($2 * q + 3) / 4))"
 }
 
 # The colour of the pixel at (x, y) in the game window, as "srgb(r,g,b)";
@@ -134,8 +151,9 @@ wait_pixel() {
 
 # A left click at (x, y) in the game window.
 click_at() {
-  local s=${PLAY_SCALE:-1}
-  xdotool mousemove $((ORIGIN_X + s * $1 + s / 2)) $((ORIGIN_Y + s * $2 + s / 2)) click 1
+  local q
+  q=$(play_quarters)
+  xdotool mousemove $((ORIGIN_X + (2 * $1 * q + q) / 8)) $((ORIGIN_Y + (2 * $2 * q + q) / 8)) click 1
 }
 
 # Drags with the left button from (x1, y1) to (x2, y2) in the game window,
@@ -152,17 +170,15 @@ drag() {
 # A checksum of the game window's pixels as they are on the screen now; the
 # screenshot is kept as NAME when E2E_SHOTS is set.
 window_sum() {
-  local s=${PLAY_SCALE:-1}
   [[ -n "${1:-}" ]] && shot "$1"
-  "$PN_X_PROBE" sum "$ORIGIN_X" "$ORIGIN_Y" $((631 * s)) $((424 * s))
+  "$PN_X_PROBE" sum "$ORIGIN_X" "$ORIGIN_Y" "$(scaled 631)" "$(scaled 424)"
 }
 
 # Waits until the game window has stayed the same for 0.4 s: more than
 # three ticks of the maze's 125 ms timer, so a beetle still running would
 # have moved.
 wait_still() {
-  local s=${PLAY_SCALE:-1}
-  "$PN_X_PROBE" still 30000 400 "$ORIGIN_X" "$ORIGIN_Y" $((631 * s)) $((424 * s)) || fail "the game window did not come to rest"
+  "$PN_X_PROBE" still 30000 400 "$ORIGIN_X" "$ORIGIN_Y" "$(scaled 631)" "$(scaled 424)" || fail "the game window did not come to rest"
 }
 
 # Quits through the door with yes and waits for the program to end by

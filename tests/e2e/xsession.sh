@@ -43,9 +43,13 @@ start_window_manager() {
 
 # Starts the game from the folder $1 (its working directory) without sound,
 # with the variables in the array GAME_ENV added to its environment and its
-# standard error to GAME_STDERR, if they are set.
+# standard error to GAME_STDERR, if they are set. The tests click at whole
+# scales: without PLAY_SCALE the game is shown at 1× (PUMMELNEST_SCALE=1);
+# with it, at the scale the game chooses for the screen by itself.
 start_game() {
-  (cd "$1" && exec env SDL_AUDIODRIVER=dummy ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) 2>"${GAME_STDERR:-/dev/stderr}" &
+  local scale=()
+  [[ -n "${PLAY_SCALE:-}" ]] || scale=(PUMMELNEST_SCALE=1)
+  (cd "$1" && exec env SDL_AUDIODRIVER=dummy ${scale[@]+"${scale[@]}"} ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) 2>"${GAME_STDERR:-/dev/stderr}" &
   GAME_PID=$!
 }
 
