@@ -11,6 +11,7 @@
 #include "game/folders.h"
 #include "game/game.h"
 #include "platform/sdl_platform.h"
+#include "platform/x11_activate.h"
 #include "platform/sdl_windows.h"
 
 namespace {
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
             game::chooseFolders({std::filesystem::current_path(), here, here / PN_INSTALLED_FILES, environment});
         const auto lock = game::takeProgressFolder(folders);
         if (!lock) {
+            // a start from the menu has no terminal: the running game is shown instead
             std::cerr << "pummelnest: Pummelnest läuft schon.\n";
+            platform::activateRunningGame();
             return 0;
         }
         platform::SdlPlatform machine(args.scale ? args.scale : platform::scaleFromEnvironment());

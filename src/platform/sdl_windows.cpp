@@ -137,8 +137,13 @@ SdlRunner::Native* SdlRunner::nativeFor(unsigned id) {
     return nullptr;
 }
 
+// A click on the splash, or the splash getting the focus, brings the game
+// window back over it: restored where it was minimised, raised otherwise.
 void SdlRunner::raiseGame() {
-    if (game_.shown && !game_.gone) SDL_RaiseWindow(game_.sdl);
+    if (game_.shown && !game_.gone) {
+        if (SDL_GetWindowFlags(game_.sdl) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(game_.sdl);
+        SDL_RaiseWindow(game_.sdl);
+    }
     if (box_.sdl && !box_.gone) SDL_RaiseWindow(box_.sdl);
 }
 
@@ -325,6 +330,9 @@ void SdlRunner::handleMouse(const SDL_Event& ev) {
         return;
     }
     if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN) raiseGame();
+    // without a window manager a window that took the keyboard keeps it
+    // until someone takes it back: a click on the game does
+    if (n == &game_ && ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetKeyboardFocus() != game_.sdl) SDL_SetWindowInputFocus(game_.sdl);
     runtime::InputEvent e;
     e.type = runtime::InputEvent::Type::Mouse;
     e.window = n->ui;
