@@ -26,8 +26,9 @@ build_into() {
 
     # shellcheck source=src/voices/voice.sh
     . "$src/voices/voice.sh"
-    while IFS=$'\t' read -r file text _ pace; do
-        speak "$text" "$out/files/$file" "$work" "$pace"
+    # every column is filled (- where nothing is asked): read folds empty tab-separated fields
+    while IFS=$'\t' read -r file text _ pace tune silence; do
+        speak "$text" "$out/files/$file" "$work" "$pace" "$tune" "$silence"
     done < <(grep -v '^#' "$src/voices/lines.tsv")
 
     while IFS=$'\t' read -r file script _; do

@@ -45,17 +45,27 @@ PAIRS = [('Image4', 'Apfel'), ('Image5', 'Banane'), ('Image6', 'Kirsche'),
 CURSORS = {'HAND': ((0, 0), False, True), 'HAND2': ((15, 16), True, False)}
 ICON_SIZES = (48, 64, 128, 256)
 
-PRAISE_OOPS = ['guts', 'bravo', 'fan', 'wau', 'richtig', 'fast', 'traurig', 'ups', 'falsch']
-WELCOME = ['sp', 'gut', 'auf']
+
+def stem(name):
+    return os.path.splitext(name)[0]
+
+
+PRAISE_OOPS = [stem(n) for n in voice_limits.PRAISE + voice_limits.OOPS]
+WELCOME = [stem(n) for n in voice_limits.WELCOME]
 OTHER_SOUNDS = ['daspummelnest', 'mann', 'beenden', 'ja', 'nein', 'bisbald', 'regal', 'regal2',
                 'muster', 'muster2', 'lok', 'lokinRegal', 'eier', 'eier2', 'kafer', 'ver', 'gew',
                 'oster', 'osterhase', 'osterei', 'osterhe', 'uberrasch', 'oh', 'piep']
-# name: (shortest, longest) in seconds.  The game stands still while a praise
-# sound or the welcome plays, so those are short; a slowly spoken instruction
-# takes up to 4 s.
+# name: (shortest, longest) in seconds.  A praise or oops sound and each
+# welcome piece are short; a slowly spoken instruction takes up to 4 s.
 SOUND_LIMITS = {**{n: (0, 1.2) for n in PRAISE_OOPS}, **{n: (0, 2.0) for n in WELCOME},
                 **{n: (0, 4.0) for n in OTHER_SOUNDS}, 'marnolux': (3.0, 5.0)}
-WELCOME_TOTAL = 3.5
+# Every sound the game waits for (plays synchronously): it stands still while
+# one plays, so none lasts longer than WAITED_FOR_MAX.
+WAITED_FOR = WELCOME + [stem(n) for n in voice_limits.PRAISE] + [
+    'daspummelnest', 'bisbald', 'lokinRegal', 'ver', 'gew', 'osterhase', 'osterei', 'uberrasch', 'oh']
+WAITED_FOR_MAX = 3.5
+# The three welcome pieces, each with its break at the end, together.
+WELCOME_TOTAL = 4.0
 
 # Fringe test: a pixel between a key pixel and a drawn pixel on its far side is
 # a blend toward the key when its colour lies on the line from the key colour to
@@ -260,6 +270,12 @@ def check_icon(path):
                 fail(f'{os.path.basename(png)}: {im.format} {im.size} {im.mode}, need RGBA PNG')
 
 
+def sound_limits(name):
+    """(shortest, longest) in seconds that the sound NAME may last."""
+    low, high = SOUND_LIMITS[name]
+    return low, min(high, WAITED_FOR_MAX) if name in WAITED_FOR else high
+
+
 def check_sound(path, limits):
     name = os.path.basename(path)
     if not os.path.isfile(path):
@@ -349,8 +365,8 @@ def main():
     check_icon(os.path.join(res, 'MAINICON.bmp'))
 
     seconds = {}
-    for name, limits in SOUND_LIMITS.items():
-        samples, seconds[name] = check_sound(os.path.join(files, name + '.wav'), limits) or ((), 0)
+    for name in SOUND_LIMITS:
+        samples, seconds[name] = check_sound(os.path.join(files, name + '.wav'), sound_limits(name)) or ((), 0)
         # The logo sound loops: its ends must meet near silence or the loop clicks.
         if name == 'marnolux' and samples and max(abs(samples[0]), abs(samples[-1])) > 100:
             fail(f'marnolux.wav: loop ends at {samples[0]} / {samples[-1]}, would click')

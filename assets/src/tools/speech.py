@@ -116,6 +116,12 @@ def semitone_range(track, low=10, high=90):
     return 12 * np.log2(p_high / p_low)
 
 
+def pitch_percentile(track, percentile):
+    """Hz below which that percentile of the voiced frames lie; NaN without voice."""
+    voiced = track[~np.isnan(track)]
+    return float(np.percentile(voiced, percentile)) if len(voiced) else float('nan')
+
+
 def _voiced(track):
     """The voiced frames in order, each the median of itself and its neighbours."""
     v = track[~np.isnan(track)]
@@ -124,16 +130,22 @@ def _voiced(track):
     return np.median(np.stack([v[:-2], v[1:-1], v[2:]]), axis=0)
 
 
+def end_pitch(track):
+    """Hz at the line's end: its last three voiced frames; NaN with fewer."""
+    v = _voiced(track)
+    return float(np.median(v[-3:])) if len(v) >= 3 else float('nan')
+
+
 def final_fall(track):
     """Semitones from the highest voiced frame down to the line's end."""
     v = _voiced(track)
-    return 12 * np.log2(v.max() / np.median(v[-3:])) if len(v) >= 3 else 0.0
+    return 12 * np.log2(v.max() / end_pitch(track)) if len(v) >= 3 else 0.0
 
 
 def final_rise(track, span=0.5):
     """Semitones the line's end lies above the lowest point of its last span seconds of voice."""
     v = _voiced(track)[-int(round(span / HOP)):]
-    return 12 * np.log2(np.median(v[-3:]) / v.min()) if len(v) >= 3 else 0.0
+    return 12 * np.log2(end_pitch(track) / v.min()) if len(v) >= 3 else 0.0
 
 
 def rms_db(x):

@@ -26,9 +26,11 @@ def silence(seconds):
 
 class PitchTest(unittest.TestCase):
     def test_glides_are_measured_in_semitones(self):
-        # (from Hz, to Hz, 10th-90th percentile range, rise at the end, fall to the end)
-        for start, end, span, rise, fall in [(200, 400, 9.6, 5.6, 0.0), (400, 200, 9.6, 0.0, 12.0),
-                                             (250, 250, 0.0, 0.0, 0.0)]:
+        # (from Hz, to Hz, 10th-90th percentile range, rise at the end, fall to the end,
+        #  median Hz, 90th percentile Hz)
+        for start, end, span, rise, fall, median, top in [
+                (200, 400, 9.6, 5.6, 0.0, 283, 373), (400, 200, 9.6, 0.0, 12.0, 283, 373),
+                (250, 250, 0.0, 0.0, 0.0, 250, 250)]:
             with self.subTest(start=start, end=end):
                 glide = np.concatenate([voiced(1.0, start, end), silence(0.1)])
                 track = speech.pitch_track(glide, RATE)
@@ -36,12 +38,18 @@ class PitchTest(unittest.TestCase):
                 self.assertAlmostEqual(speech.semitone_range(track), span, delta=0.5)
                 self.assertAlmostEqual(speech.final_rise(track), rise, delta=0.6)
                 self.assertAlmostEqual(speech.final_fall(track), fall, delta=0.6)
+                for measured, expected in [(speech.pitch_percentile(track, 50), median),
+                                           (speech.pitch_percentile(track, 90), top),
+                                           (speech.end_pitch(track), end)]:
+                    self.assertLess(abs(12 * np.log2(measured / expected)), 0.5)
 
     def test_silence_and_noise_have_no_pitch(self):
         noise = np.random.default_rng(1).uniform(-0.3, 0.3, RATE // 2)
         track = speech.pitch_track(np.concatenate([silence(0.2), noise]), RATE)
         self.assertLess(np.count_nonzero(~np.isnan(track)), 5)
         self.assertEqual(speech.semitone_range(track), 0.0)
+        self.assertTrue(np.isnan(speech.pitch_percentile(np.full(10, np.nan), 50)))
+        self.assertTrue(np.isnan(speech.end_pitch(np.full(10, np.nan))))
 
 
 class TimingTest(unittest.TestCase):

@@ -70,6 +70,13 @@ def picture(name, words, x, rate, track, font):
     return img
 
 
+def pitch(track):
+    """Median, top (90th percentile) and end of the pitch track in Hz."""
+    return ', '.join(f'{hz:.0f}' for hz in (speech.pitch_percentile(track, 50),
+                                            speech.pitch_percentile(track, voice_limits.TOP),
+                                            speech.end_pitch(track)))
+
+
 def main():
     lines, files, review = sys.argv[1:4]
     font = ImageFont.load_default()
@@ -83,7 +90,8 @@ def main():
         pauses = ', '.join(f'{p:.2f}' for p in speech.pauses(x, rate)) or '-'
         rows.append(f'| {name} | {words} | {len(x) / rate:.2f} | {syllables} '
                     f'| {syllables / speech.speaking_time(x, rate):.1f} '
-                    f'| {speech.semitone_range(track):.1f} | {pauses} | {speech.tail(x, rate):.2f} '
+                    f'| {speech.semitone_range(track):.1f} | {pitch(track)} | {pauses} '
+                    f'| {speech.tail(x, rate):.2f} '
                     f'| {speech.speech_level(x, rate):.1f} | `{phonemes}` |')
         stem = os.path.splitext(name)[0]
         # a small palette keeps the review pictures light in the repository
@@ -94,11 +102,12 @@ def main():
                   'Measured on the files by build.sh; the limits are in '
                   '`src/tools/voice_limits.py`. Rate: syllables per second of speech '
                   '(pauses between sentences left out). Range: semitones between the 10th and '
-                  '90th percentile of the pitch track. Tail: seconds after the last word. '
+                  '90th percentile of the pitch track. Pitch: its median, top (90th percentile) '
+                  'and end in Hz. Tail: seconds after the last word. '
                   'Level: RMS dB of the speech. `voices/NAME.png`: spectrogram (0 to 8 kHz) '
                   'over the pitch track (100 to 600 Hz).\n\n'
-                  '| File | Words | Seconds | Syllables | Rate | Range | Pauses | Tail | Level '
-                  '| Phonemes |\n|---|---|---|---|---|---|---|---|---|---|\n')
+                  '| File | Words | Seconds | Syllables | Rate | Range | Pitch | Pauses | Tail | Level '
+                  '| Phonemes |\n|---|---|---|---|---|---|---|---|---|---|---|\n')
         out.write('\n'.join(rows) + '\n')
 
 
