@@ -1,39 +1,47 @@
 #!/usr/bin/env bash
-# Tries the README's two commands as a new user would, on a clean Debian 12:
+# Tries the README's commands as a new user would, on a clean Debian 12:
 # a root file system made by mmdebstrap (Debian's required packages and apt,
 # nothing else), a fresh clone of this repository in it, and then
 #   1. scripts/play.sh must build the game and open its first window, the
 #      screen-filling splash, on a virtual screen of this machine;
-#   2. scripts/test.sh must pass.
-# Both run with the bare environment a container or chroot gives (no LANG,
+#   2. the commands of the README's "Installing", right after it, must
+#      install the game into ~/.local (stripped) and as the Debian package,
+#      and the menu entry of each must start its game (the Exec line run
+#      with a PATH that has neither ~/.local/bin nor /usr/games);
+#   3. scripts/test.sh must pass.
+# All run with the bare environment a container or chroot gives (no LANG,
 # so the C locale). Ends with a line PASS or FAIL. Needs root (chroot, mounts), Debian's package
 # archive, and a good while: everything is compiled from scratch. Only
 # committed work is tried. Not part of the test command.
 #
-# Usage: scripts/fresh-debian-check.sh [--commit REV] [--keep] [WORK_DIR]
+# Usage: scripts/fresh-debian-check.sh [--commit REV] [--keep] [--only-install] [WORK_DIR]
+#   --only-install  leaves out the test command (a few minutes in all)
 #   REV       what to clone and check out (default: HEAD)
 #   WORK_DIR  holds the root file system, the logs and a screenshot of the
 #             first window (default: a new folder under /var/tmp); the root
 #             file system is removed at the end unless --keep is given.
 # Environment: MIRROR (default http://deb.debian.org/debian), PLAY_TIMEOUT
-# and TEST_TIMEOUT in seconds (default 5400 each).
+# and TEST_TIMEOUT in seconds (default 5400 each), INSTALL_TIMEOUT (1800).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-rev=HEAD keep=0 work=""
+rev=HEAD keep=0 only_install=0 work=""
 while (($#)); do
   case "$1" in
     --commit) rev=$2; shift 2 ;;
     --keep) keep=1; shift ;;
+    --only-install) only_install=1; shift ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     *) work=$1; shift ;;
   esac
 done
 if [[ $(id -u) -ne 0 ]]; then
-  exec sudo --preserve-env=MIRROR,PLAY_TIMEOUT,TEST_TIMEOUT "$0" --commit "$rev" $([[ $keep == 1 ]] && echo --keep) ${work:+"$work"}
+  exec sudo --preserve-env=MIRROR,PLAY_TIMEOUT,TEST_TIMEOUT,INSTALL_TIMEOUT "$0" --commit "$rev" $([[ $keep == 1 ]] && echo --keep) \
+    $([[ $only_install == 1 ]] && echo --only-install) ${work:+"$work"}
 fi
 mirror=${MIRROR:-http://deb.debian.org/debian}
 play_timeout=${PLAY_TIMEOUT:-5400}
 test_timeout=${TEST_TIMEOUT:-5400}
+install_timeout=${INSTALL_TIMEOUT:-1800}
 commit=$(git -C "$repo" rev-parse --verify "$rev^{commit}")
 
 "$repo/scripts/ensure-packages.sh" "$repo/scripts/packages-fresh-check.txt"
@@ -111,69 +119,130 @@ git clone -q --no-hardlinks "$repo" "$rootfs/root/pummelnest"
 git -C "$rootfs/root/pummelnest" checkout -q --detach "$commit"
 echo "   done in $((SECONDS - started)) s"
 
+# Runs COMMAND… in the root on the virtual screen, its output to LOG, until
+# the game's first window shows, for up to TIMEOUT seconds; keeps a
+# screenshot as SHOT and asks the game to end. Succeeds when the window is
+# the screen-filling splash "Pummelnest" and the game ended with status 0;
+# otherwise says why. Sets WINDOW_SECONDS.
+first_window() {
+  local timeout=$1 log=$2 shot=$3 started=$SECONDS pid window="" status=0 ok=1 WIDTH="" HEIGHT="" name=""
+  shift 3
+  in_root "$display" "$@" >"$log" 2>&1 &
+  pid=$!
+  group=$pid
+  while ((SECONDS - started < timeout)); do
+    window=$(DISPLAY=:$display xdotool search --onlyvisible --class pummelnest 2>/dev/null | head -1 || true)
+    [[ -n "$window" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 2
+  done
+  WINDOW_SECONDS=$((SECONDS - started))
+  if [[ -n "$window" ]]; then
+    sleep 1
+    DISPLAY=:$display import -window root "$shot" 2>/dev/null || true
+    eval "$(DISPLAY=:$display xdotool getwindowgeometry --shell "$window")"
+    name=$(DISPLAY=:$display xdotool getwindowname "$window")
+    # the game ends with status 0 when asked to end
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" || status=$?
+    if [[ "$WIDTH x $HEIGHT $name" != "1024 x 768 Pummelnest" ]]; then
+      echo "   the first window is ${WIDTH}x${HEIGHT} \"$name\", not the 1024x768 splash \"Pummelnest\""
+    elif [[ $status != 0 ]]; then
+      echo "   the game ended with status $status when asked to end"
+    else
+      ok=0
+    fi
+  else
+    echo "   no window of the game within $WINDOW_SECONDS s; the log ends:"
+    tail -20 "$log" | sed 's/^/   | /'
+  fi
+  kill -KILL -- "-$group" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  group=""
+  return $ok
+}
+
 echo "== play command: scripts/play.sh (log: $work/play.log)"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 display=$(tr -dc 0-9 <"$work/display")
 [[ -n "$display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-play_started=$SECONDS
-in_root "$display" env "${site_env[@]}" bash -c 'cd /root/pummelnest && exec scripts/play.sh' >"$work/play.log" 2>&1 &
-play_pid=$!
-group=$play_pid
-play_result=FAIL window=""
-while ((SECONDS - play_started < play_timeout)); do
-  window=$(DISPLAY=:$display xdotool search --onlyvisible --class pummelnest 2>/dev/null | head -1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 "$play_pid" 2>/dev/null || break
-  sleep 2
-done
-if [[ -n "$window" ]]; then
-  play_seconds=$((SECONDS - play_started))
-  sleep 1
-  DISPLAY=:$display import -window root "$work/first-window.png" 2>/dev/null || true
-  eval "$(DISPLAY=:$display xdotool getwindowgeometry --shell "$window")"
-  name=$(DISPLAY=:$display xdotool getwindowname "$window")
-  # the game ends with status 0 when asked to end
-  kill -TERM "$play_pid"
-  play_status=0
-  wait "$play_pid" || play_status=$?
-  if [[ "$WIDTH x $HEIGHT $name" != "1024 x 768 Pummelnest" ]]; then
-    echo "   the first window is ${WIDTH}x${HEIGHT} \"$name\", not the 1024x768 splash \"Pummelnest\""
-  elif [[ $play_status != 0 ]]; then
-    echo "   the game ended with status $play_status when asked to end"
-  else
-    play_result=PASS
-    echo "   first window after $play_seconds s (screenshot: $work/first-window.png)"
-  fi
-else
-  echo "   no window of the game within $((SECONDS - play_started)) s; the log ends:"
-  tail -20 "$work/play.log" | sed 's/^/   | /'
+play_result=FAIL
+if first_window "$play_timeout" "$work/play.log" "$work/first-window.png" \
+  env "${site_env[@]}" bash -c 'cd /root/pummelnest && exec scripts/play.sh'; then
+  play_result=PASS
+  echo "   first window after $WINDOW_SECONDS s (screenshot: $work/first-window.png)"
 fi
+echo "   play command: $play_result"
+
+echo "== install commands of the README's \"Installing\" (log: $work/install.log)"
+# the section's indented lines, as a user types them; root needs no sudo
+mapfile -t install_commands < <(sed -n '/^## Installing$/,/^## /p' "$rootfs/root/pummelnest/README.md" |
+  sed -n 's/^    //p' | sed 's/^sudo //')
+printf '   $ %s\n' "${install_commands[@]}"
+# where apt asks whether to go on, the user says yes
+echo 'APT::Get::Assume-Yes "true";' >"$rootfs/etc/apt/apt.conf.d/90user-says-yes"
+install_started=$SECONDS
+install_result=FAIL
+problems=()
+in_root "" env "${site_env[@]}" timeout "$install_timeout" \
+  bash -ec "cd /root/pummelnest; $(printf '%s\n' "${install_commands[@]}")" >"$work/install.log" 2>&1 </dev/null &
+install_pid=$!
+group=$install_pid
+wait "$install_pid" || problems+=("the commands failed; the log ends: $(tail -5 "$work/install.log")")
 kill -KILL -- "-$group" 2>/dev/null || true
-wait "$play_pid" 2>/dev/null || true
 group=""
+rm -f "$rootfs/etc/apt/apt.conf.d/90user-says-yes"
+echo "   done in $((SECONDS - install_started)) s"
+source "$repo/tests/e2e/menu_entry.sh"
+program=$rootfs/root/.local/bin/pummelnest
+[[ "$(file -b "$program" 2>&1)" == *", stripped"* ]] || problems+=("~/.local/bin/pummelnest is missing or not stripped")
+[[ "$(in_root "" dpkg-query -W -f='${Status}' pummelnest 2>&1)" == "install ok installed" ]] ||
+  problems+=("the package pummelnest is not installed")
+for place in local:/root/.local package:/usr; do
+  entry=${place#*:}/share/applications/de.pummelnest.pummelnest.desktop
+  if [[ ! -f "$rootfs$entry" ]]; then
+    problems+=("no menu entry $entry")
+    continue
+  fi
+  exec_argv "$(entry_exec "$rootfs$entry" "Desktop Entry")"
+  if first_window 60 "$work/${place%%:*}-start.log" "$work/${place%%:*}-first-window.png" \
+    bash -c 'cd /root && exec "$@"' _ "${EXEC_ARGV[@]}"; then
+    echo "   $entry started ${EXEC_ARGV[*]}: first window after $WINDOW_SECONDS s"
+  else
+    problems+=("$entry (Exec ${EXEC_ARGV[*]}) did not start the game")
+  fi
+done
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
-echo "   play command: $play_result"
+if ((${#problems[@]} == 0)); then
+  install_result=PASS
+else
+  printf '   %s\n' "${problems[@]}"
+fi
+echo "   install commands: $install_result"
 
-echo "== test command: scripts/test.sh (log: $work/test.log)"
-test_started=$SECONDS
-in_root "" env "${site_env[@]}" timeout "$test_timeout" bash -c 'cd /root/pummelnest && exec scripts/test.sh' >"$work/test.log" 2>&1 &
-test_pid=$!
-group=$test_pid
-test_result=FAIL
-wait "$test_pid" && test_result=PASS
-kill -KILL -- "-$group" 2>/dev/null || true
-group=""
-test_seconds=$((SECONDS - test_started))
-grep -E 'tests passed|tests failed' "$work/test.log" | sed 's/^/   /' || true
-[[ $test_result == PASS ]] || { grep -E '^FAIL|\*\*\*Failed|\(Failed\)|Timeout|error:' "$work/test.log" | head -20 | sed 's/^/   | /' || true; }
-echo "   test command: $test_result in $test_seconds s"
+test_result="left out"
+if [[ $only_install == 0 ]]; then
+  echo "== test command: scripts/test.sh (log: $work/test.log)"
+  test_started=$SECONDS
+  in_root "" env "${site_env[@]}" timeout "$test_timeout" bash -c 'cd /root/pummelnest && exec scripts/test.sh' >"$work/test.log" 2>&1 &
+  test_pid=$!
+  group=$test_pid
+  test_result=FAIL
+  wait "$test_pid" && test_result=PASS
+  kill -KILL -- "-$group" 2>/dev/null || true
+  group=""
+  test_seconds=$((SECONDS - test_started))
+  grep -E 'tests passed|tests failed' "$work/test.log" | sed 's/^/   /' || true
+  [[ $test_result == PASS ]] || { grep -E '^FAIL|\*\*\*Failed|\(Failed\)|Timeout|error:' "$work/test.log" | head -20 | sed 's/^/   | /' || true; }
+  echo "   test command: $test_result in $test_seconds s"
+fi
 
 echo "== commit $commit, $((SECONDS - started)) s in all"
-if [[ $play_result == PASS && $test_result == PASS ]]; then
+if [[ $play_result == PASS && $install_result == PASS && $test_result != FAIL ]]; then
   echo PASS
 else
   echo FAIL

@@ -31,7 +31,9 @@ pn_e2e(e2e_play_whole_game play_whole_game.sh)
 # the longest test by far: started first, the others fill the second core beside it
 set_tests_properties(e2e_play_whole_game PROPERTIES TIMEOUT 600 COST 1000)
 
-# The installed game on a large screen: found files, scale, clicks, per-user progress, a second start.
+# The installed game started from its menu entry on a large screen: found files, scale, clicks,
+# per-user progress, a second start, the smaller size. Then what the install lays out, and the
+# Debian package as lintian and apt take it.
 add_test(NAME e2e_installed_scaled COMMAND bash ${PN_E2E_DIR}/installed_scaled.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e_installed_scaled PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "${PN_X_PROBE_ENV}")
 add_test(NAME install_files COMMAND bash ${PN_E2E_DIR}/installed_files.sh ${CMAKE_BINARY_DIR})
