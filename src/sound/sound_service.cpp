@@ -1,5 +1,6 @@
 #include "sound/sound_service.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -52,7 +53,7 @@ void SoundService::play(std::string_view name, Mode mode) {
         p.durationMs = parseWav(p.wav)->durationMs;
     }
     const std::int64_t heard = out_.play(p);
-    if (mode == Mode::Sync) clock_.sleep(heard);
+    if (mode == Mode::Sync) clock_.sleep(std::min(heard, longestWaitMs));
 }
 
 }  // namespace sound
