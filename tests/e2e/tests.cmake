@@ -37,3 +37,5 @@ set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e TIMEOUT 600 ENVIRONME
 # Without a sound card: one line of our own on standard error, nothing of ALSA's.
 pn_e2e(e2e_silent_without_sound_device silent_without_sound_device.sh)
 set_tests_properties(e2e_silent_without_sound_device PROPERTIES SKIP_RETURN_CODE 77)
+# Sound comes back when a PulseAudio server of the test's own is started late, and again after it was killed.
+pn_e2e(e2e_sound_comes_back sound_comes_back.sh)
