@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
 #include "platform/sound_times.h"
 #include "sound/wav.h"
 
@@ -47,25 +49,33 @@ std::uint32_t SdlAudio::finishedEvent() {
     return type;
 }
 
-SdlAudio::SdlAudio(bool awaitStart) : awaitStart_(awaitStart) { finishedEvent(); }
+SdlAudio::SdlAudio(bool awaitStart) : awaitStart_(awaitStart) {
+    finishedEvent();
+    SDL_AddEventWatch(noteLost, this);
+}
 
-SdlAudio::~SdlAudio() { closeDevice(); }
+SdlAudio::~SdlAudio() {
+    SDL_DelEventWatch(noteLost, this);
+    closeDevice();
+}
 
+// One attempt with the driver SDL picks (or SDL_AUDIODRIVER names): a few
+// milliseconds where there is nothing to find.
 bool SdlAudio::openDevice() {
-    if (open_ || unusable_) return open_;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openMixer()) {
-        open_ = true;
-    } else {
+    if (open_ && lost_) closeDevice();
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (openMixer()) {
+            open_ = true;
+            Mix_AllocateChannels(1);
+            Mix_ChannelFinished(onChannelFinished);
+            return true;
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openMixer();
-        unusable_ = !open_;
     }
-    if (open_) {
-        Mix_AllocateChannels(1);
-        Mix_ChannelFinished(onChannelFinished);
-    }
-    return open_;
+    if (!silenceTold_) std::fputs("pummelnest: Kein Tonausgang gefunden, das Spiel läuft ohne Ton.\n", stderr);
+    silenceTold_ = true;
+    return false;
 }
 
 void SdlAudio::closeDevice() {
@@ -78,10 +88,17 @@ void SdlAudio::closeDevice() {
     if (current_) Mix_FreeChunk(current_);
     current_ = nullptr;
     silentSince_.reset();
+    lost_ = false;
 }
 
 std::optional<std::uint64_t> SdlAudio::rest(std::uint64_t nowMs) {
     if (!open_) return std::nullopt;
+    if (lost_) {
+        // nothing is heard there any more, yet SDL goes on feeding the mixer
+        // to it: a loop would keep the channel busy, and the device, for good
+        closeDevice();
+        return std::nullopt;
+    }
     if (Mix_Playing(0)) {
         // the end of the sound pushes an event, which brings the loop back here
         silentSince_.reset();
@@ -121,5 +138,14 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
 }
 
 void SdlAudio::noteBegun(int, void*, int, void* self) { static_cast<SdlAudio*>(self)->begun_ = true; }
+
+// On the audio thread, where SDL reports the open device gone: a removal
+// with a device number is about a device that is open, and the mixer's is
+// the only one.
+int SdlAudio::noteLost(void* self, SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.which != 0 && !event->adevice.iscapture)
+        static_cast<SdlAudio*>(self)->lost_ = true;
+    return 0;
+}
 
 }  // namespace platform

@@ -6,17 +6,24 @@
 #include "sound/audio_out.h"
 
 struct Mix_Chunk;
+union SDL_Event;
 
 namespace platform {
 
-// One channel of SDL_mixer. With no sound card it falls back to SDL's
-// dummy driver, so that everything else still runs on time.
+// One channel of SDL_mixer.
 //
 // The device is opened by the first sound and stays open while sounds come
 // one after the other; once the channel has been silent for `restMs` it is
 // closed (rest), so that a quiet game keeps no audio thread awake. The end
 // of every sound pushes an event of type `finishedEvent()`, which wakes the
 // loop to start counting the silence.
+//
+// Where no device opens (no sound card, the sound server not yet started or
+// gone) the sound is not heard but still lasts as long as its file says, and
+// the next sound tries the device again: once per sound, so that sound comes
+// back as soon as the server does. The first failure is told in one line on
+// standard error. A device lost while open (the server went away) is closed
+// at once and opened afresh by the next sound.
 class SdlAudio : public sound::AudioOut {
 public:
     // Long enough for a child's next click after a sound to find the device
@@ -34,7 +41,8 @@ public:
     std::int64_t play(const sound::Playback& p) override;
     // Closes the device once it has been silent for restMs at `nowMs`
     // (SDL's clock); tells how many milliseconds remain until then, or
-    // nothing when there is nothing to wait for.
+    // nothing when there is nothing to wait for. A device that was lost is
+    // closed at once.
     std::optional<std::uint64_t> rest(std::uint64_t nowMs);
     bool open() const { return open_; }
     static std::uint32_t finishedEvent();
@@ -43,10 +51,12 @@ private:
     bool openDevice();
     void closeDevice();
     static void noteBegun(int channel, void* stream, int length, void* self);
+    static int noteLost(void* self, SDL_Event* event);
 
     bool awaitStart_;
     bool open_ = false;
-    bool unusable_ = false;  // not even the dummy driver opens
+    bool silenceTold_ = false;
+    std::atomic<bool> lost_ = false;  // SDL reported the open device gone
     std::optional<std::uint64_t> silentSince_;
     std::atomic<bool> begun_ = false;  // the mixer's thread has begun the current sound
     Mix_Chunk* current_ = nullptr;

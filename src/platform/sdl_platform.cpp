@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/unit1.h"
+#include "platform/alsa_quiet.h"
 #include "platform/first_frame.h"
 #include "platform/scale.h"
 #include "platform/screen_check.h"
@@ -77,6 +78,7 @@ SdlPlatform::SdlPlatform(std::optional<Scale> forcedScale) : forcedScale_(forced
         SDL_PushEvent(&quit);
     });
     splash_ = showBlackSplash(desktopSize());
+    silenceAlsaMessages();
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>();
 }

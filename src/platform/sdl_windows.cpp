@@ -15,6 +15,7 @@
 #include "platform/first_frame.h"
 #include "platform/scale.h"
 #include "platform/sound_times.h"
+#include "platform/wm_close.h"
 
 namespace platform {
 
@@ -235,8 +236,9 @@ bool SdlRunner::boxAnswered(const SDL_Event& ev) {
 // With an error box up the window events are read at once, so that the box
 // can be answered; otherwise none are read until the sound has ended, and the
 // game stands still for the desktop too (it answers no ping meanwhile). An
-// end asked for by a signal cuts the wait short. What came meanwhile is read
-// afterwards: clicks and keys are dropped, a drag's release and window events kept.
+// end asked for by a signal or by the window manager's close cuts the wait
+// short. What came meanwhile is read afterwards: clicks and keys are
+// dropped, a drag's release and window events kept.
 void SdlRunner::waitWhileSoundPlays(std::int64_t until) {
     const bool dragging = loop_.captured() != nullptr;
     SDL_Event ev;
@@ -244,9 +246,10 @@ void SdlRunner::waitWhileSoundPlays(std::int64_t until) {
         const std::int64_t left = until - loop_.clock().now();
         if (left <= 0 || mustEnd()) break;
         const int slice = int(std::min<std::int64_t>(left, 20));
-        if (!box_.sdl)
+        if (!box_.sdl) {
             SDL_Delay(Uint32(slice));
-        else if (SDL_WaitEventTimeout(&ev, slice))
+            if (takeCloseRequest({splash_.sdl, game_.sdl})) ending_ = true;
+        } else if (SDL_WaitEventTimeout(&ev, slice))
             handleWhileWaiting(ev, dragging);
     }
     while (!mustEnd() && SDL_PollEvent(&ev)) handleWhileWaiting(ev, dragging);

@@ -1,5 +1,6 @@
 #include "sound/sound_service.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -53,11 +54,11 @@ void SoundService::play(std::string_view name, Mode mode) {
     }
     const std::int64_t heard = out_.play(p);
     playingUntil_ = mode == Mode::Loop ? 0 : clock_.now() + heard;
-    if (mode == Mode::Sync) clock_.sleep(heard);
+    if (mode == Mode::Sync) clock_.sleep(std::min(heard, longestWaitMs));
 }
 
 void SoundService::awaitEndOfPlaying() {
-    const std::int64_t left = playingUntil_ - clock_.now();
+    const std::int64_t left = std::min(playingUntil_ - clock_.now(), longestWaitMs);
     if (left > 0) clock_.sleep(left);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -10,9 +11,16 @@ namespace sound {
 // Plays sound files by bare name from the working directory, whatever their
 // letter case. Never reports an error: a name that can't be played sounds
 // the alert instead, in the same mode. A synchronous request returns when
-// the sound has ended, also where there is no audio device.
+// the sound has ended, also where there is no audio device, but never
+// waits longer than `longestWaitMs`.
 class SoundService {
 public:
+    // None of the game's sounds lasts more than 6 s. A longer file put in
+    // place of one (a 16 MiB WAV at 4 kHz would last 70 minutes) is waited for
+    // this long and then plays on like one that is not waited for, until the
+    // next sound cuts it off.
+    static constexpr std::int64_t longestWaitMs = 30'000;
+
     SoundService(AudioOut& out, runtime::Clock& clock, std::filesystem::path dir)
         : out_(out), clock_(clock), dir_(std::move(dir)) {}
 

@@ -59,6 +59,8 @@ exec_argv "$(entry_exec "$desktop" "Desktop Entry")"
 (cd "$home" && exec env -i DISPLAY="$DISPLAY" HOME="$home" PATH=/usr/bin:/bin SDL_AUDIODRIVER=dummy \
   "$root${EXEC_ARGV[0]}" "${EXEC_ARGV[@]:1}") &
 GAME_PID=$!
+# 1× would fill only 55 % of the screen's height: the game takes 1.25×
+PLAY_SCALE=1.25
 skip_intro || fail "the game from the package did not reach the player selection"
 [[ -d "$home/.local/share/pummelnest" ]] || fail "no per-user folder under the fresh HOME"
 before=$(stat -c %i "$home/.local/share/pummelnest/m1.dat" 2>/dev/null) || fail "no progress file for the first figure"

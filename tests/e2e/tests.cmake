@@ -40,3 +40,8 @@ add_test(NAME install_files COMMAND bash ${PN_E2E_DIR}/installed_files.sh ${CMAK
 set_tests_properties(install_files PROPERTIES LABELS install TIMEOUT 120)
 add_test(NAME e2e_deb_package COMMAND bash ${PN_E2E_DIR}/deb_package.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e TIMEOUT 600 ENVIRONMENT "${PN_X_PROBE_ENV}")
+# Without a sound card: one line of our own on standard error, nothing of ALSA's.
+pn_e2e(e2e_silent_without_sound_device silent_without_sound_device.sh)
+set_tests_properties(e2e_silent_without_sound_device PROPERTIES SKIP_RETURN_CODE 77)
+# Sound comes back when a PulseAudio server of the test's own is started late, and again after it was killed.
+pn_e2e(e2e_sound_comes_back sound_comes_back.sh)

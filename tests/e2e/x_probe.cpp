@@ -14,6 +14,9 @@
 //                                    waited for included
 //   x_probe busy WINDOW HOLD_MS MS   waits until a ping goes unanswered for
 //                                    HOLD_MS: something holds the program
+//   x_probe close WINDOW             asks the window to close as a window
+//                                    manager's close (Alt+F4) does: the
+//                                    WM_DELETE_WINDOW message
 //   x_probe pixel X Y                prints the colour at (X, Y) of the screen
 //                                    as "srgb(r,g,b)"
 //   x_probe sum X Y W H              prints a checksum of that part of the screen
@@ -64,7 +67,7 @@ Display* display = nullptr;
 
 [[noreturn]] void usage() {
     std::fprintf(stderr,
-                 "usage: x_probe ping WINDOW MS | idle WINDOW MS | busy WINDOW HOLD_MS MS | pixel X Y | sum X Y W H |\n"
+                 "usage: x_probe ping WINDOW MS | idle WINDOW MS | busy WINDOW HOLD_MS MS | close WINDOW | pixel X Y | sum X Y W H |\n"
                  "               wait MS X Y COLOUR [X Y COLOUR …] | drawn MS | still MS QUIET_MS X Y W H\n");
     std::exit(2);
 }
@@ -202,6 +205,18 @@ bool ping(Window window, long ms) {
     }
 }
 
+void askToClose(Window window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &e);
+    XSync(display, False);
+}
+
 int idle(Window window, long ms) {
     const auto deadline = Clock::now() + milliseconds(ms);
     int quick = 0;
@@ -256,6 +271,10 @@ int main(int argc, char** argv) {
     if (command == "ping" && n == 2) return ping(Window(number(a[0])), number(a[1])) ? 0 : 1;
     if (command == "idle" && n == 2) return idle(Window(number(a[0])), number(a[1]));
     if (command == "busy" && n == 3) return busy(Window(number(a[0])), number(a[1]), number(a[2]));
+    if (command == "close" && n == 1) {
+        askToClose(Window(number(a[0])));
+        return 0;
+    }
     if (command == "pixel" && n == 2) {
         std::printf("%s\n", text(pixelAt(int(number(a[0])), int(number(a[1])))).c_str());
         return 0;

@@ -236,3 +236,28 @@ TEST_F(SoundTest, ASynchronousSoundWaitsForWhatTheDeviceDecoded) {
     sounds.playSync("ver.wav");
     EXPECT_EQ(clock.now(), 250);
 }
+
+// No waited-for sound holds the game longer than half a minute, whatever the
+// file says or the device makes of it; up to then it is waited for whole.
+TEST_F(SoundTest, AWaitedForSoundHoldsTheGameForHalfAMinuteAtMost) {
+    const auto at4kHz = [](int ms) { return sound::makeWav(std::vector<std::int16_t>(std::size_t(4 * ms), 0), 4000); };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> wav;
+        std::optional<std::int64_t> decodedMs;
+        std::int64_t waited;
+    };
+    const Case cases[] = {
+        {"a file of 60 s", at4kHz(60'000), std::nullopt, 30'000},
+        {"a file of 29.9 s", at4kHz(29'900), std::nullopt, 29'900},
+        {"a file the device decodes as 70 minutes", at4kHz(1000), 4'200'000, 30'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("sp.wav", c.wav);
+        out.decodedMs = c.decodedMs;
+        const std::int64_t before = clock.now();
+        sounds.playSync("sp.wav");
+        EXPECT_EQ(clock.now() - before, c.waited);
+    }
+}
