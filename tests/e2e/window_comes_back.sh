@@ -12,7 +12,7 @@ source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/play.sh"
 source "$(dirname "$0")/games.sh"
 prepare_play_dir "$1"
-trap 'stop_screen; [[ -n "${OTHER_PID:-}" ]] && kill "$OTHER_PID" 2>/dev/null; rm -rf "$PLAY_DIR"' EXIT
+trap 'stop_screen; kill "${OTHER_PID:-}" 2>/dev/null || true; rm -rf "$PLAY_DIR"' EXIT
 enter_room "${2:-}"
 
 # Whether the game window is on the screen and on top at its door.
