@@ -40,3 +40,8 @@ add_test(NAME install_files COMMAND bash ${PN_E2E_DIR}/installed_files.sh ${CMAK
 set_tests_properties(install_files PROPERTIES LABELS install TIMEOUT 120)
 add_test(NAME e2e_deb_package COMMAND bash ${PN_E2E_DIR}/deb_package.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e_deb_package PROPERTIES LABELS e2e TIMEOUT 600 ENVIRONMENT "${PN_X_PROBE_ENV}")
+# A per-user progress folder that can't be made, or a full disk (root only):
+# the game plays and tells the failed saves.
+pn_e2e(e2e_unwritable_progress unwritable_progress.sh)
+pn_e2e(e2e_progress_on_full_disk unwritable_progress.sh full)
+set_tests_properties(e2e_progress_on_full_disk PROPERTIES SKIP_RETURN_CODE 77)
