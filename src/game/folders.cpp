@@ -1,11 +1,18 @@
 #include "game/folders.h"
 
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "assets/file_names.h"
 #include "assets/names.h"
+#include "game/earlier_progress.h"
+#include "game/file_system_texts.h"
 #include "shell/selection/progress_file.h"
 
 namespace game {
@@ -15,10 +22,39 @@ namespace fs = std::filesystem;
 namespace {
 
 // the seven figures' files, as the selection names them
-std::string figureFile(int n) { return "m" + std::to_string(n) + ".dat"; }
-constexpr int figures = 7;
+const std::array<std::string, 7> figureFiles{"m1.dat", "m2.dat", "m3.dat", "m4.dat", "m5.dat", "m6.dat", "m7.dat"};
+
+constexpr const char* playsWithoutSaving =
+    "Pummelnest startet trotzdem, speichert aber nichts und kann einen zweiten Start nicht verhindern.";
+constexpr const char* playsWithoutFreshFiles = "Pummelnest startet trotzdem; was nicht gespeichert werden kann, meldet es beim Speichern.";
+
+// Makes the folder and the folders above it that are missing, each readable
+// by its owner only, as the XDG base directory rules ask; a folder that
+// exists keeps its rights.
+std::error_code makePrivateFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    for (fs::path p = folder;; p = p.parent_path()) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::file_exists);
+            break;
+        }
+        const int error = errno;
+        if (error != ENOENT || p == p.parent_path()) return {error, std::generic_category()};
+        missing.push_back(p);
+    }
+    for (auto p = missing.rbegin(); p != missing.rend(); ++p)
+        if (::mkdir(p->c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+    return {};
+}
 
 }  // namespace
+
+fs::path workingFolder() {
+    std::error_code ec;
+    fs::path here = fs::current_path(ec);
+    return ec ? fs::path() : here;
+}
 
 bool holdsGameFiles(const fs::path& dir) {
     // the intro speaks these two first, so every start needs them
@@ -34,7 +70,7 @@ std::optional<fs::path> perUserFolder(const StartPlace& place) {
 }
 
 Folders chooseFolders(const StartPlace& place) {
-    if (holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir, std::nullopt};
+    if (!place.workingDir.empty() && holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir, std::nullopt};
     fs::path files;
     if (holdsGameFiles(place.programDir)) {
         files = place.programDir;
@@ -48,20 +84,26 @@ Folders chooseFolders(const StartPlace& place) {
     return {files, *progress, files};
 }
 
-std::optional<InstanceLock> takeProgressFolder(const Folders& folders) {
+std::optional<InstanceLock> takeProgressFolder(const Folders& folders, std::ostream& notes) {
     if (!folders.earlierProgress) return InstanceLock::take(folders.progress);
     const fs::path& folder = folders.progress;
-    const bool firstStart = !fs::is_directory(folder);
-    fs::create_directories(folder);
+    if (const std::error_code ec = makePrivateFolders(folder)) {
+        notes << "pummelnest: " << folderNotMadeText(folder, ec) << ' ' << playsWithoutSaving << '\n';
+        return InstanceLock::take(folder);  // holds nothing: there is no folder to hold
+    }
     auto lock = InstanceLock::take(folder);
     if (!lock) return lock;
-    if (firstStart)
-        for (int n = 1; n <= figures; ++n)
-            if (auto old = assets::resolveName(*folders.earlierProgress, figureFile(n)); old && fs::is_regular_file(*old))
-                fs::copy_file(*old, folder / old->filename(), fs::copy_options::skip_existing);
-    for (int n = 1; n <= figures; ++n)
-        if (!assets::resolveName(folder, figureFile(n)))
-            shell::progress::writeFile(folder, figureFile(n), shell::progress::progressList({}));
+    const EarlierProgressMove move = moveEarlierProgress(*folders.earlierProgress, folder, figureFiles);
+    if (!move.done)
+        notes << "pummelnest: " << move.problem << " Pummelnest startet trotzdem und übernimmt die Fortschritte aus "
+              << folders.earlierProgress->string() << " bei einem späteren Start.\n";
+    std::error_code failed;
+    for (const std::string& name : figureFiles) {
+        if (assets::resolveName(folder, name) || (!move.done && earlierFile(*folders.earlierProgress, name))) continue;
+        const std::error_code ec = shell::progress::addFile(folder, name, shell::progress::fileBytes(shell::progress::progressList({})));
+        if (ec && ec != std::errc::file_exists && !failed) failed = ec;
+    }
+    if (failed) notes << "pummelnest: " << folderNotWritableText(folder, failed) << ' ' << playsWithoutFreshFiles << '\n';
     return lock;
 }
 

@@ -8,6 +8,7 @@
 #include "assets/catalogue.h"
 #include "assets/resources.h"
 #include "game/command_line.h"
+#include "game/file_system_texts.h"
 #include "game/folders.h"
 #include "game/game.h"
 #include "platform/sdl_platform.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path here = programDir();
         const game::Folders folders =
-            game::chooseFolders({std::filesystem::current_path(), here, here / PN_INSTALLED_FILES, environment});
+            game::chooseFolders({game::workingFolder(), here, here / PN_INSTALLED_FILES, environment});
         const auto lock = game::takeProgressFolder(folders);
         if (!lock) {
             // a start from the menu has no terminal: the running game is shown instead
@@ -60,8 +61,9 @@ int main(int argc, char** argv) {
         return runner.run();
     } catch (const std::exception& e) {
         // told on the screen where there is one, and always on standard error
-        std::cerr << "pummelnest: " << e.what() << '\n';
-        platform::showFatalError(std::string("Pummelnest kann nicht starten.\n\n") + e.what());
+        const std::string text = game::startFailureText(e);
+        std::cerr << "pummelnest: " << text << '\n';
+        platform::showFatalError("Pummelnest kann nicht starten.\n\n" + text);
         return 1;
     }
 }

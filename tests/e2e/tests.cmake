@@ -45,3 +45,8 @@ pn_e2e(e2e_silent_without_sound_device silent_without_sound_device.sh)
 set_tests_properties(e2e_silent_without_sound_device PROPERTIES SKIP_RETURN_CODE 77)
 # Sound comes back when a PulseAudio server of the test's own is started late, and again after it was killed.
 pn_e2e(e2e_sound_comes_back sound_comes_back.sh)
+# A per-user progress folder that can't be made, or a full disk (root only):
+# the game plays and tells the failed saves.
+pn_e2e(e2e_unwritable_progress unwritable_progress.sh)
+pn_e2e(e2e_progress_on_full_disk unwritable_progress.sh full)
+set_tests_properties(e2e_progress_on_full_disk PROPERTIES SKIP_RETURN_CODE 77)

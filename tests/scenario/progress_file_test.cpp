@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "harness.h"
@@ -120,6 +123,72 @@ TEST(ProgressFile, ALinkThatLeadsNowhereIsReplacedNotFollowed) {
     EXPECT_FALSE(fs::exists(dir.path() / "elsewhere"));
 }
 
+// Whatever stands under the temporary file's name is removed, never written
+// through: a file linked there keeps its content and its rights.
+TEST(ProgressFile, WhatStandsAtTheTemporaryNameIsNeverWrittenThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& tmp, const fs::path& other)> put;
+    };
+    const Case cases[] = {
+        {"a hard link to another file", [](const fs::path& tmp, const fs::path& other) { fs::create_hard_link(other, tmp); }},
+        {"a symbolic link to another file", [](const fs::path& tmp, const fs::path& other) { fs::create_symlink(other, tmp); }},
+        {"a symbolic link to where no file is",
+         [](const fs::path& tmp, const fs::path& other) { fs::create_symlink(other.parent_path() / "new", tmp); }},
+        {"what a killed save left", [](const fs::path& tmp, const fs::path&) { std::ofstream(tmp) << "half"; }},
+    };
+    const fs::perms otherRights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    const fs::perms playerRights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir top;
+        const fs::path folder = top.path() / "game";
+        fs::create_directory(folder);
+        top.write("other", "precious");
+        fs::permissions(top.path() / "other", otherRights);
+        top.write("game/m1.dat", "1\n");
+        fs::permissions(folder / "m1.dat", playerRights);
+        c.put(folder / ".m1.dat.tmp", top.path() / "other");
+
+        progress::writeFile(folder, "m1.dat", wonTwo);
+        EXPECT_EQ(top.read("game/m1.dat"), progress::fileBytes(wonTwo));
+        EXPECT_EQ(permsOf(folder / "m1.dat"), playerRights);
+        EXPECT_EQ(top.read("other"), "precious");
+        EXPECT_EQ(permsOf(top.path() / "other"), otherRights);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(top.path() / "new")));
+        EXPECT_THAT(entries(folder), testing::ElementsAre("m1.dat"));
+    }
+}
+
+// A save under way holds its temporary file: another save of the same file
+// does without it and never removes it from under the first.
+TEST(ProgressFile, TheTemporaryFileOfASaveUnderWayIsLeftAlone) {
+    TempDir dir;
+    dir.write("m1.dat", "1\n");
+    dir.write(".m1.dat.tmp", "half");
+    const int held = ::open((dir.path() / ".m1.dat.tmp").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    progress::writeFile(dir.path(), "m1.dat", wonTwo);
+    EXPECT_EQ(dir.read("m1.dat"), progress::fileBytes(wonTwo));
+    EXPECT_EQ(dir.read(".m1.dat.tmp"), "half");
+    ::close(held);
+}
+
+// An added file is whole and its owner's alone, and never replaces one
+// that stands there in any letter case.
+TEST(ProgressFile, AnAddedFileNeverReplacesOne) {
+    TempDir dir;
+    dir.write("M4.DAT", "mine");
+    EXPECT_EQ(progress::addFile(dir.path(), "m4.dat", "new"), std::errc::file_exists);
+    EXPECT_EQ(dir.read("M4.DAT"), "mine");
+    EXPECT_EQ(progress::addFile(dir.path(), "m5.dat", "new"), std::error_code());
+    EXPECT_EQ(dir.read("m5.dat"), "new");
+    EXPECT_EQ(permsOf(dir.path() / "m5.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(entries(dir.path()), testing::UnorderedElementsAre("M4.DAT", "m5.dat"));
+    EXPECT_EQ(progress::addFile(dir.path() / "gone", "m5.dat", "new"), std::errc::no_such_file_or_directory);
+}
+
 TEST(ProgressFile, AFolderInPlaceOfTheFileCantBeSaved) {
     TempDir dir;
     fs::create_directory(dir.path() / "m3.dat");
@@ -180,6 +249,8 @@ TEST(ProgressFile, RightsOfTheFolderAndTheFile) {
         EXPECT_EQ(entries(folder).size(), c.file || c.saved ? 1u : 0u) << "a temporary file was left behind";
         if (c.file) {
             EXPECT_EQ(permsOf(folder / "m5.dat"), *c.file);
+        } else if (c.saved) {
+            EXPECT_EQ(permsOf(folder / "m5.dat"), fs::perms::owner_read | fs::perms::owner_write) << "a new file is its owner's alone";
         }
     }
 }

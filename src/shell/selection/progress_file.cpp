@@ -78,8 +78,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool writeAndSync(Fd& fd, std::string_view bytes) { return writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close(); }
-
 // Makes a finished rename survive a power cut.
 void syncFolder(const fs::path& folder) {
     Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -88,23 +86,70 @@ void syncFolder(const fs::path& folder) {
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Every save of a file goes through the one temporary file beside it, locked
-// while it is written: a save killed halfway leaves this one file behind, and
-// the next save takes it over. Nothing when another save of the same file is
-// under way.
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// Clears the temporary file's name: a file a killed save left there, or
+// whatever else stands there (a link to another file must never be written
+// through). False, with errno set, when it can't be cleared; EBUSY when
+// another save holds the file there.
+bool clearTemporary(const fs::path& tmp) {
+    struct stat named {};
+    if (::lstat(tmp.c_str(), &named) != 0) return errno == ENOENT;
+    // a file there is only opened to see whether a save holds it, never written
+    const Fd held(S_ISREG(named.st_mode) ? ::open(tmp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1);
+    if (held.ok() && ::flock(held.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        errno = EBUSY;
+        return false;
+    }
+    return ::unlink(tmp.c_str()) == 0 || errno == ENOENT;
+}
+
+// Every save of a file goes through the one temporary file beside it, made
+// anew for each save (never an existing file, never through a link) and
+// locked until it is renamed into place: a save killed halfway leaves this
+// one file behind, and the next save removes it. Nothing, with errno set,
+// when it can't be made or another save of the same file is under way.
 Fd openTemporaryBeside(const fs::path& target, fs::path& tmp) {
     tmp = target.parent_path() / ("." + target.filename().string() + ".tmp");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!fd.ok() || !isRegularFile(fd.get()) || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return Fd(-1);
-        // the save that held the lock before may have renamed the file into place
+        if (!clearTemporary(tmp)) return Fd(-1);
+        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd.ok()) {
+            if (errno == EEXIST) continue;  // another save made it in the meantime
+            return Fd(-1);
+        }
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            errno = EBUSY;
+            return Fd(-1);
+        }
+        // another save may have cleared the name before the lock was taken
         struct stat opened {}, named {};
         if (::fstat(fd.get(), &opened) != 0) return Fd(-1);
         if (::lstat(tmp.c_str(), &named) != 0 || !sameFile(opened, named)) continue;
-        if (::ftruncate(fd.get(), 0) != 0) return Fd(-1);
         return fd;
     }
+    errno = EBUSY;
     return Fd(-1);
+}
+
+// Writes the bytes to the locked temporary file and renames it over the
+// target while still holding it; unless `replace`, only where no file of the
+// name stands in the folder. On failure nothing is left and errno is set.
+bool renameIntoPlace(const Fd& fd, const fs::path& tmp, const fs::path& target, std::string_view bytes, bool replace) {
+    bool placed = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    if (placed && !replace && assets::resolveName(target.parent_path(), target.filename().string())) {
+        errno = EEXIST;
+        placed = false;
+    }
+    placed = placed && ::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!placed) {
+        const int error = errno;
+        ::unlink(tmp.c_str());
+        errno = error;
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
 }
 
 bool replaceAtomically(const fs::path& target, std::string_view bytes) {
@@ -114,12 +159,7 @@ bool replaceAtomically(const fs::path& target, std::string_view bytes) {
     // the new file keeps the rights the player's file had
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
-    if (!writeAndSync(fd, bytes) || ::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    syncFolder(target.parent_path());
-    return true;
+    return renameIntoPlace(fd, tmp, target, bytes, true);
 }
 
 bool writeAt(int fd, std::string_view bytes, off_t at, std::size_t& written) {
@@ -217,6 +257,15 @@ void writeFile(const fs::path& dir, std::string_view name, const std::vector<std
         throw runtime::Error(text);
     const std::string bytes = fileBytes(list);
     if (!replaceAtomically(target, bytes) && !overwriteInPlace(target, bytes)) throw runtime::Error(text);
+}
+
+std::error_code addFile(const fs::path& dir, std::string_view name, std::string_view bytes) {
+    if (!assets::isBareName(name)) return std::make_error_code(std::errc::invalid_argument);
+    const fs::path target = dir / fs::path(std::string(name));
+    fs::path tmp;
+    Fd fd = openTemporaryBeside(target, tmp);
+    if (!fd.ok() || !renameIntoPlace(fd, tmp, target, bytes, false)) return lastError();
+    return {};
 }
 
 }  // namespace shell::progress

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // A player's progress file: plain single-byte text lines "1" or "0", one per
@@ -39,11 +40,22 @@ std::string fileBytes(const std::vector<std::string>& list);
 // any letter case. The new content replaces the old at once (written to the
 // temporary file ".NAME.tmp" beside it, then renamed over it), so an
 // interrupted save leaves the old file or the new one, and at most that one
-// temporary file, which the next save takes over. Where no temporary file
-// can be written (a full disk, a folder that takes no new files) a writable
-// file is rewritten in place without ever being emptied first. A file that
-// is not writable is left alone. Throws runtime::Error "Datei NAME kann nicht erstellt werden"
-// when the file can't be saved.
+// temporary file, which the next save removes. The temporary file is always
+// made anew, readable by its owner only, so whatever stood under its name (a
+// link to another file too) is never written through; a new progress file
+// keeps those rights, a replaced one the rights it had. A symbolic link under
+// the name itself is followed on purpose: the file it leads to gets the new
+// content. Where no temporary file can be written (a full disk, a folder that
+// takes no new files) a writable file is rewritten in place without ever
+// being emptied first. A file that is not writable is left alone. Throws
+// runtime::Error "Datei NAME kann nicht erstellt werden" when the file can't
+// be saved.
 void writeFile(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& list);
+
+// Adds a file of these bytes under the name, whole or not at all, through the
+// same temporary file as a save, readable by its owner only. Never replaces
+// anything: errc::file_exists where a file of that name in any letter case
+// stands in the folder; the failure's errno where the file can't be added.
+std::error_code addFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes);
 
 }  // namespace shell::progress
