@@ -17,7 +17,7 @@ Game::Game(app::Platform& platform, std::filesystem::path files, std::filesystem
     loop_.addWindow(form1_.window);
     loop_.setKeyWindow(&form2_.window);
     buildModules(ctx_);
-    loop_.guard([this] { form1_.FormCreate(platform_); });
+    loop_.guard([this] { form1_.FormCreate(platform_); }, "the game window's creation");
 }
 
 void Game::closeRequested() { quitFromWindowManager(ctx_); }

@@ -1,7 +1,11 @@
 #include "runtime/event_loop.h"
 
 #include <exception>
+#include <iostream>
 #include <new>
+#include <string>
+
+#include "runtime/error.h"
 
 #include "ui/panel.h"
 
@@ -13,17 +17,25 @@ bool reactsToMouse(const ui::Element& e) {
     return true;
 }
 
-void EventLoop::guard(const std::function<void()>& handler) {
+void EventLoop::guard(const std::function<void()>& handler, std::string_view doing) {
+    std::string mistake;
     try {
         handler();
+        return;
+    } catch (const Error& error) {
+        errorBoxes_.show(error.what());
+        return;
     } catch (const std::bad_alloc&) {
         // the library's own text is no German sentence
         errorBoxes_.show("Zu wenig Arbeitsspeicher");
+        return;
     } catch (const std::exception& ex) {
-        errorBoxes_.show(ex.what());
+        mistake = std::string(doing) + ": " + ex.what();
     } catch (...) {
-        errorBoxes_.show("Unbekannter Fehler");
+        mistake = std::string(doing) + ": an exception of unknown type";
     }
+    std::cerr << "pummelnest: programming mistake in " << mistake << std::endl;
+    mistakes_.push_back(std::move(mistake));
 }
 
 bool EventLoop::dispatchOne() {
@@ -59,7 +71,7 @@ std::optional<std::int64_t> EventLoop::nextDue() const {
 
 void EventLoop::fireTimer(Timer& t) {
     scheduler_.ticking(t);
-    if (t.onTimer) guard(t.onTimer);
+    if (t.onTimer) guard(t.onTimer, t.name() + " tick");
 }
 
 void EventLoop::afterHandler() {
@@ -67,9 +79,9 @@ void EventLoop::afterHandler() {
     for (ui::Window* w : windows_)
         for (ui::Element* panel : w->takeFirstDisplays()) {
             auto& handler = static_cast<ui::Panel*>(panel)->onResize;
-            guard([&] { handler(*panel); });
+            guard([&] { handler(*panel); }, panel->name() + " first display");
         }
-    if (afterEachHandler) guard(afterEachHandler);
+    if (afterEachHandler) guard(afterEachHandler, "the step after a handler");
 }
 
 void EventLoop::handleMouse(const InputEvent& e) {
@@ -90,17 +102,17 @@ void EventLoop::handleMouse(const InputEvent& e) {
         case MouseAction::Down:
             captured_ = target;
             capturedWindow_ = &w;
-            if (target->onMouseDown) guard([&] { target->onMouseDown(*target, me); });
+            if (target->onMouseDown) guard([&] { target->onMouseDown(*target, me); }, target->name() + " mouse down");
             break;
         case MouseAction::Move:
-            if (target->onMouseMove) guard([&] { target->onMouseMove(*target, me); });
+            if (target->onMouseMove) guard([&] { target->onMouseMove(*target, me); }, target->name() + " mouse move");
             break;
         case MouseAction::Up: {
             captured_ = nullptr;
             // the click comes first, when the button is released over the element itself
             if (heldByCapture && e.button == ui::MouseButton::Left && target->onClick && r.contains(e.point))
-                guard([&] { target->onClick(*target); });
-            if (target->onMouseUp) guard([&] { target->onMouseUp(*target, me); });
+                guard([&] { target->onClick(*target); }, target->name() + " click");
+            if (target->onMouseUp) guard([&] { target->onMouseUp(*target, me); }, target->name() + " mouse up");
             break;
         }
     }
@@ -109,7 +121,7 @@ void EventLoop::handleMouse(const InputEvent& e) {
 void EventLoop::handleKey(const InputEvent& e) {
     if (!keyWindow_) return;
     auto& handler = e.type == InputEvent::Type::KeyDown ? keyWindow_->onKeyDown : keyWindow_->onKeyUp;
-    if (handler) guard([&] { handler(e.key); });
+    if (handler) guard([&] { handler(e.key); }, keyWindow_->name() + (e.type == InputEvent::Type::KeyDown ? " key down" : " key up"));
 }
 
 }  // namespace runtime

@@ -2,6 +2,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/clock.h"
@@ -51,8 +53,14 @@ public:
     void setKeyWindow(ui::Window* w) { keyWindow_ = w; }
     ui::Window* keyWindow() const { return keyWindow_; }
 
-    // The handler boundary: an error escaping `handler` opens the error box.
-    void guard(const std::function<void()>& handler);
+    // The handler boundary. The game's own error escaping `handler` opens the
+    // error box (as does a lack of memory); any other exception is a
+    // programming mistake, which no child should see: it is written to
+    // standard error with what the game was `doing` and kept in mistakes().
+    // Either way the program goes on as if the handler had ended there.
+    void guard(const std::function<void()>& handler, std::string_view doing = "a step of the game");
+    // Every programming mistake caught so far, in order: what the game was doing and the exception's text.
+    const std::vector<std::string>& mistakes() const { return mistakes_; }
 
     void post(const InputEvent& e) { queue_.push_back(e); }
     bool hasInput() const { return !queue_.empty(); }
@@ -87,6 +95,7 @@ private:
     ui::Element* captured_ = nullptr;
     ui::Window* capturedWindow_ = nullptr;
     std::optional<int> exitStatus_;
+    std::vector<std::string> mistakes_;
 };
 
 // True when the element and all its parents react to the mouse.

@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 #include "runtime/error.h"
 #include "runtime/event_loop.h"
@@ -56,6 +60,51 @@ TEST_F(LoopTest, AnErrorInAHandlerOpensTheBoxAndTheProgramGoesOn) {
     ASSERT_TRUE(loop.errorBoxes().open());
     EXPECT_EQ(*loop.errorBoxes().current(), "Datei wiese.bmp kann nicht geöffnet werden.");
     EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10", "before", "up A 10,10"}));
+}
+
+// A programming mistake never reaches the child as a box: it goes to
+// standard error with what the game was doing, and the game goes on.
+TEST_F(LoopTest, AProgrammingMistakeGoesToStandardErrorNotIntoABox) {
+    auto& a = box("A", {0, 0, 50, 50});
+    struct Case {
+        const char* what;
+        std::function<void()> mistake;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"an unknown element", [] { throw std::logic_error("no element named Shape99 in Form1"); },
+         "A click: no element named Shape99 in Form1"},
+        {"a library's error", [] { throw std::out_of_range("vector::at"); }, "A click: vector::at"},
+        {"no exception type at all", [] { throw 42; }, "A click: an exception of unknown type"},
+    };
+    std::size_t told = 0;
+    for (const Case& c : cases) {
+        log.clear();
+        a.onClick = [&](ui::Element&) {
+            log.push_back("before");
+            c.mistake();
+        };
+        testing::internal::CaptureStderr();
+        click({10, 10});
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(loop.errorBoxes().open()) << c.what;
+        EXPECT_THAT(written, testing::HasSubstr(c.told)) << c.what;
+        ASSERT_EQ(loop.mistakes().size(), ++told) << c.what;
+        EXPECT_EQ(loop.mistakes().back(), c.told) << c.what;
+        EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10", "before", "up A 10,10"})) << c.what;
+    }
+}
+
+TEST_F(LoopTest, AMistakeTellsTheTimerItHappenedIn) {
+    runtime::Timer t(loop.scheduler(), "Timer3", 100, true);
+    t.onTimer = [] { throw std::logic_error("no element named Image99 in Form1"); };
+    clock.set(100);
+    testing::internal::CaptureStderr();
+    while (loop.dispatchOne()) {
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(loop.mistakes(), testing::ElementsAre("Timer3 tick: no element named Image99 in Form1"));
+    EXPECT_FALSE(loop.errorBoxes().open());
 }
 
 TEST_F(LoopTest, TheErrorTextKeepsAFullStopItAlreadyHas) {

@@ -21,6 +21,7 @@ Harness::Harness(std::filesystem::path dir, ui::Point screen) : dir_(std::move(d
 Harness::~Harness() {
     const auto& shown = game_->loop().errorBoxes().history();
     for (std::size_t n = errorBoxesSeen_; n < shown.size(); ++n) ADD_FAILURE() << "unexpected error box: " << shown[n];
+    for (const std::string& mistake : game_->loop().mistakes()) ADD_FAILURE() << "programming mistake in " << mistake;
     failOnUnexpectedAlerts();
 }
 

@@ -30,7 +30,8 @@ class Harness {
 public:
     explicit Harness(std::filesystem::path dir, ui::Point screen = {1024, 768});
     // A test fails when an error box came up that it never looked at
-    // (errorBoxes()), or when the alert sounded and it did not expect that.
+    // (errorBoxes()), when a handler ended in a programming mistake, or when
+    // the alert sounded and it did not expect that.
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

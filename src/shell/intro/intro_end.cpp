@@ -18,7 +18,7 @@ void preloadInsteadOfFirstTick(app::Context& ctx) {
     if (!form.Timer1.enabled()) return;
     form.Timer1.setEnabled(false);
     form.window.setEnabled(false);
-    ctx.loop.guard([&ctx] { picturePreload(ctx); });
+    ctx.loop.guard([&ctx] { picturePreload(ctx); }, "the picture preload");
 }
 
 }  // namespace

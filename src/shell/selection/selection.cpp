@@ -1,5 +1,7 @@
 #include "shell/selection/selection.h"
 
+#include <string>
+
 #include "app/unit1.h"
 #include "app/screens.h"
 #include "games/module.h"
@@ -54,9 +56,9 @@ void restoreGames(app::Context& ctx, bool beforeRoomTimer) {
     for (const games::Module* game : games::all()) {
         if (game->restoredBeforeRoomTimer != beforeRoomTimer) continue;
         if (progress::recordsWon(ctx.form1.Memo1, game->progressLine))
-            ctx.loop.guard([&] { game->showWon(ctx); });
+            ctx.loop.guard([&] { game->showWon(ctx); }, std::string(game->name) + "'s restored win");
         else if (game->showNotWon)
-            ctx.loop.guard([&] { game->showNotWon(ctx); });
+            ctx.loop.guard([&] { game->showNotWon(ctx); }, std::string(game->name) + "'s restored room");
     }
 }
 
