@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.find_first_of("\r\n") != std::string::npos) __builtin_trap();
     }
     if (held > progress::readLimit) __builtin_trap();
-    for (int line = 1; line <= progress::gameLines; ++line) {
+    for (int line = 1; line <= progress::fileLines; ++line) {
         const bool exactlyOne = lines->size() >= std::size_t(line) && (*lines)[std::size_t(line - 1)] == "1";
         if (progress::recordsWon(*lines, line) != exactlyOne) __builtin_trap();
         won.push_back(exactlyOne);

@@ -12,11 +12,24 @@
 
 namespace game {
 
+namespace {
+
+// The game window has one key slot; every game that reads keys hears them.
+void wireGameKeys(app::Context& ctx) {
+    ctx.form1.window.onKeyDown = [&ctx](const ui::KeyEvent& key) {
+        for (const games::Module* game : games::all())
+            if (game->keyDown) game->keyDown(ctx, key);
+    };
+}
+
+}  // namespace
+
 void buildModules(app::Context& ctx) {
     shell::intro::build(ctx);
     shell::selection::build(ctx);
     shell::room::build(ctx);
     for (const games::Module* game : games::all()) game->build(ctx);
+    wireGameKeys(ctx);
     shell::end_scene::build(ctx);
     app::giveStoredPictures(ctx.form1.window);
     ctx.loop.afterEachHandler = [&ctx] { shell::selection::saveNewRewards(ctx); };

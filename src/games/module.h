@@ -4,6 +4,7 @@
 
 #include "app/context.h"
 #include "ui/element.h"
+#include "ui/window.h"
 
 // The contract between the shell and a game. The shell (the room, the
 // confirmation dialog, the player selection, the progress writer and the
@@ -23,8 +24,9 @@ struct RoomEntry {
 
 struct Module {
     std::string_view name;
-    int progressLine;  // 1 … 5: the progress file's line that records the win
-    int leaveCode;     // the room's Tag while the dialog asks about leaving it
+    int progressLine;  // 1 … the number of games: the progress file's line that records the win
+    int leaveCode;     // the room's Tag while the dialog asks about leaving it; unique, never the shell's own
+    std::string_view screen;  // the game window's panel the game is played on
     std::span<const RoomEntry> roomEntries;
     // The game's elements, handlers, timers and steps of the window's creation and first show.
     void (*build)(app::Context&);
@@ -42,10 +44,14 @@ struct Module {
     // Restored before the room timer is started: a game whose restoring
     // loads no picture file, so that it can't fail before the timer runs.
     bool restoredBeforeRoomTimer = false;
+    // The game window's keys, heard on every screen; at most one game per screen reads them.
+    void (*keyDown)(app::Context&, const ui::KeyEvent&) = nullptr;
 };
 
 // Every game, in the order of their progress-file lines.
 std::span<const Module* const> all();
+// How many lines of the progress file record a game: one per game.
+inline int progressLines() { return int(all().size()); }
 // The game a leave code asks about, or nullptr (0 nothing, 2 quitting).
 const Module* byLeaveCode(int code);
 

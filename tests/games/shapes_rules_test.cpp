@@ -4,6 +4,9 @@
 
 #include "games/shapes/rules.h"
 
+// Named, so that the words' rules, compiled in the same batch, keep their own overlaps().
+namespace shapes_rules {
+
 using namespace games::shapes;
 
 namespace {
@@ -63,3 +66,5 @@ TEST(ShapeRules, PlayAreaDrivesOffOnTheEightyThirdTick) {
 }
 
 }  // namespace
+
+}  // namespace shapes_rules

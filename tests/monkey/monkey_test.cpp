@@ -84,12 +84,12 @@ private:
     std::vector<bool> onDisk(const std::string& file) {
         const auto lines = shell::progress::readFile(dir_.path(), file);
         std::vector<bool> won;
-        for (int line = 1; line <= shell::progress::gameLines; ++line) won.push_back(lines && shell::progress::recordsWon(*lines, line));
+        for (int line = 1; line <= games::progressLines(); ++line) won.push_back(lines && shell::progress::recordsWon(*lines, line));
         return won;
     }
 
     std::vector<bool> shelf() {
-        std::vector<bool> won(shell::progress::gameLines, false);
+        std::vector<bool> won(std::size_t(games::progressLines()), false);
         for (const games::Module* game : games::all()) won[std::size_t(game->progressLine - 1)] = game->won(h_->game().context());
         return won;
     }

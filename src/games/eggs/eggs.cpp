@@ -3,7 +3,6 @@
 #include "games/eggs/eggs.h"
 
 #include "app/screens.h"
-#include "assets/file_names.h"
 #include "games/eggs/handlers.h"
 #include "games/eggs/state.h"
 #include "ui/picture.h"
@@ -16,7 +15,7 @@ void build(app::Context& ctx) {
     buildHunt(ctx);
     ctx.form1.get<ui::Picture>("Image22").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Image22MouseUp(ctx); };
     for (const Marker& m : markers)
-        marker(ctx, m.name).onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Shape1MouseUp(ctx, sender); };
+        marker(ctx, m.name).onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Shape12MouseUp(ctx, sender); };
     ctx.form1.get<ui::Shape>("Shape30").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape30MouseUp(ctx); };
     ctx.form1.showSteps.push_back([&ctx] { loadHuntPicture(ctx); });
 }
@@ -30,13 +29,6 @@ void leaveYes(app::Context& ctx) {
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image24").visible(); }
 
-void showWon(app::Context& ctx) {
-    auto& reward = ctx.form1.get<ui::Picture>("Image24");
-    reward.show();
-    ctx.loadPicture(reward, assets::pictures::eier);
-    ctx.form1.window.require("Image23").hide();
-}
-
 constexpr RoomEntry roomEntries[] = {
     {"Image23", RoomEvent::MouseUp, Image23MouseUp},
     {"Image24", RoomEvent::MouseUp, Image23MouseUp},
@@ -48,12 +40,13 @@ const Module module{
     .name = "eggs",
     .progressLine = 3,
     .leaveCode = 4,
+    .screen = "Panel7",
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,
     .leaveNo = nullptr,
     .won = won,
-    .showWon = showWon,
+    .showWon = putEggsOnTheShelf,
     .showNotWon = nullptr,
 };
 

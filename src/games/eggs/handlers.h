@@ -36,11 +36,12 @@ void loadHuntPicture(app::Context& ctx);
 ui::Panel& huntPanel(app::Context& ctx);
 ui::Shape& marker(app::Context& ctx, std::string_view name);
 void hideAllFrames(app::Context& ctx);
+// The hunt won, now or in a saved game: its reward on the shelf in place of the room's eggs.
+void putEggsOnTheShelf(app::Context& ctx);
 
 void Image23MouseUp(app::Context& ctx, ui::Element& sender);
 void Image22MouseUp(app::Context& ctx);
-void Shape1MouseUp(app::Context& ctx, ui::Element& sender);
-void Shape9MouseUp(app::Context& ctx, ui::Shape& marker);
+void Shape12MouseUp(app::Context& ctx, ui::Element& marker);
 void Shape30MouseUp(app::Context& ctx);
 
 }  // namespace games::eggs

@@ -12,7 +12,6 @@ namespace {
 void build(app::Context& ctx) {
     buildField(ctx);
     ui::Window& window = ctx.form1.window;
-    window.onKeyDown = [&ctx](const ui::KeyEvent& key) { FormKeyDown(ctx, key); };
     ctx.form1.Timer4.onTimer = [&ctx] { Timer4Timer(ctx); };
     window.require("Label1").onClick = [&ctx](ui::Element&) { Label1Click(ctx); };
     window.require("Label2").onClick = [&ctx](ui::Element&) { Label2Click(ctx); };
@@ -36,6 +35,7 @@ const Module module{
     .name = "maze",
     .progressLine = 4,
     .leaveCode = 5,
+    .screen = "Panel8",
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveToRoom,
@@ -44,6 +44,7 @@ const Module module{
     .showWon = showWon,
     .showNotWon = nullptr,
     .restoredBeforeRoomTimer = true,
+    .keyDown = FormKeyDown,
 };
 
 }  // namespace games::maze

@@ -53,6 +53,7 @@ const Module module{
     .name = "pattern",
     .progressLine = 1,
     .leaveCode = 1,
+    .screen = "Panel2",
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

@@ -19,6 +19,15 @@ void resetPuzzle(app::Context& ctx) {
 
 }  // namespace
 
+// The room's locomotive goes before the reward's picture is loaded: a
+// picture that can't be loaded leaves the reward standing empty, never both.
+void putLocomotiveOnTheShelf(app::Context& ctx) {
+    ctx.form1.window.require("Image20").hide();
+    auto& reward = ctx.form1.get<ui::Picture>("Image21");
+    reward.show();
+    ctx.loadPicture(reward, assets::pictures::lok2);
+}
+
 // A missing "Lok2.bmp" stops the tick at the load: the empty puzzle screen
 // then stays up, and its exit still leads back to the room.
 void Timer3Timer(app::Context& ctx) {
@@ -27,10 +36,7 @@ void Timer3Timer(app::Context& ctx) {
     if (!hasDrivenOff(area.left())) return;
     ctx.form1.Timer3.setEnabled(false);
     resetPuzzle(ctx);
-    ctx.form1.window.require("Image20").hide();
-    auto& reward = ctx.form1.get<ui::Picture>("Image21");
-    reward.show();
-    ctx.loadPicture(reward, assets::pictures::lok2);
+    putLocomotiveOnTheShelf(ctx);
     puzzleScreen(ctx).hide();
     app::room(ctx).show();
     area.setLeft(playAreaLeft);

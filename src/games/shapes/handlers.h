@@ -29,10 +29,12 @@ void Image20Click(app::Context& ctx, ui::Element& sender);
 void Image21Click(app::Context& ctx, ui::Element& sender);
 void Shape8MouseUp(app::Context& ctx);
 
-void Shape9MouseDown(Memory& memory, const ui::MouseEvent& m);
-void Shape12MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m);
+void Z2MouseDown(Memory& memory, const ui::MouseEvent& m);
+void Z2MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m);
 void Z2MouseUp(app::Context& ctx, Memory& memory, ui::Element& piece);
 
 void Timer3Timer(app::Context& ctx);
+// The puzzle won, now or in a saved game: its reward on the shelf in place of the room's locomotive.
+void putLocomotiveOnTheShelf(app::Context& ctx);
 
 }  // namespace games::shapes

@@ -45,9 +45,9 @@ void resetCounts(app::Context& ctx) {
 void fillHomeTable(Memory& memory) { memory.homes = homeTable; }
 
 // Any button picks the piece up.
-void Shape9MouseDown(Memory& memory, const ui::MouseEvent& m) { memory.grab = {m.x, m.y}; }
+void Z2MouseDown(Memory& memory, const ui::MouseEvent& m) { memory.grab = {m.x, m.y}; }
 
-void Shape12MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m) { ui::dragBy(piece, m, memory.grab); }
+void Z2MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m) { ui::dragBy(piece, m, memory.grab); }
 
 // Any button drops the piece, also one that never moved.
 void Z2MouseUp(app::Context& ctx, Memory& memory, ui::Element& piece) {

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "app/screens.h"
-#include "assets/file_names.h"
 #include "games/shapes/handlers.h"
-#include "ui/picture.h"
 
 namespace games::shapes {
 
@@ -16,8 +14,8 @@ namespace {
 void wirePieces(app::Context& ctx, const std::shared_ptr<Memory>& memory) {
     for (int n = 1; n <= 4; ++n) {
         ui::Element& p = piece(ctx, n);
-        p.onMouseDown = [memory](ui::Element&, const ui::MouseEvent& m) { Shape9MouseDown(*memory, m); };
-        p.onMouseMove = [memory](ui::Element& sender, const ui::MouseEvent& m) { Shape12MouseMove(*memory, sender, m); };
+        p.onMouseDown = [memory](ui::Element&, const ui::MouseEvent& m) { Z2MouseDown(*memory, m); };
+        p.onMouseMove = [memory](ui::Element& sender, const ui::MouseEvent& m) { Z2MouseMove(*memory, sender, m); };
         p.onMouseUp = [&ctx, memory](ui::Element& sender, const ui::MouseEvent&) { Z2MouseUp(ctx, *memory, sender); };
     }
 }
@@ -44,13 +42,6 @@ void leaveNo(app::Context& ctx) { puzzleScreen(ctx).show(); }
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image21").visible(); }
 
-void showWon(app::Context& ctx) {
-    auto& reward = ctx.form1.get<ui::Picture>("Image21");
-    reward.show();
-    ctx.loadPicture(reward, assets::pictures::lok2);
-    ctx.form1.window.require("Image20").hide();
-}
-
 constexpr RoomEntry roomEntries[] = {
     {"Image20", RoomEvent::Click, Image20Click},
     {"Image21", RoomEvent::Click, Image21Click},
@@ -62,12 +53,13 @@ const Module module{
     .name = "shapes",
     .progressLine = 2,
     .leaveCode = 3,
+    .screen = "Panel5",
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,
     .leaveNo = leaveNo,
     .won = won,
-    .showWon = showWon,
+    .showWon = putLocomotiveOnTheShelf,
     .showNotWon = nullptr,
 };
 

@@ -20,7 +20,7 @@ void Image26Click(app::Context& ctx, ui::Element&) {
 }
 
 // Leave code 6: the puzzle stays visible beneath the question.
-void La1MouseUp(app::Context& ctx) {
+void Shape9MouseUp(app::Context& ctx) {
     ctx.sounds.playAsync(assets::sounds::regal2);
     app::leaveCode(ctx) = module.leaveCode;
     app::confirmationDialog(ctx).show();

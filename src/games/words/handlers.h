@@ -21,6 +21,6 @@ void Label9MouseDown(app::Context& ctx, const ui::MouseEvent& m);
 void Label9MouseMove(app::Context& ctx, ui::Element& sender, const ui::MouseEvent& m);
 void Label5MouseUp(app::Context& ctx, ui::Element& sender);
 void Timer5Timer(app::Context& ctx);
-void La1MouseUp(app::Context& ctx);
+void Shape9MouseUp(app::Context& ctx);
 
 }  // namespace games::words

@@ -20,7 +20,7 @@ void build(app::Context& ctx) {
         l.onMouseMove = [&ctx](ui::Element& sender, const ui::MouseEvent& m) { Label9MouseMove(ctx, sender, m); };
         l.onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Label5MouseUp(ctx, sender); };
     }
-    exitCircle(ctx).onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { La1MouseUp(ctx); };
+    exitCircle(ctx).onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape9MouseUp(ctx); };
     ctx.form1.Timer5.onTimer = [&ctx] { Timer5Timer(ctx); };
 }
 
@@ -72,6 +72,7 @@ const Module module{
     .name = "words",
     .progressLine = 5,
     .leaveCode = 6,
+    .screen = "Panel9",
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

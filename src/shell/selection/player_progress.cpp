@@ -17,7 +17,7 @@ struct PlayerFile {
     bool chosen = false;
     bool unreadable = false;  // it stands there but could not be read: never written over
     bool cleared = false;     // the end scene has started the player afresh
-    std::vector<bool> onDisk = std::vector<bool>(std::size_t(progress::gameLines), false);
+    std::vector<bool> onDisk = std::vector<bool>(std::size_t(games::progressLines()), false);
 };
 
 PlayerFile& playerFile(app::Context& ctx) { return ctx.values<PlayerFile>(); }
@@ -25,7 +25,7 @@ PlayerFile& playerFile(app::Context& ctx) { return ctx.values<PlayerFile>(); }
 const std::string& chosenName(app::Context& ctx) { return ctx.form1.panel("Panel4").hint; }
 
 std::vector<bool> shelf(app::Context& ctx) {
-    std::vector<bool> won(std::size_t(progress::gameLines), false);
+    std::vector<bool> won(std::size_t(games::progressLines()), false);
     for (const games::Module* game : games::all()) won[std::size_t(game->progressLine - 1)] = game->won(ctx);
     return won;
 }
@@ -47,7 +47,7 @@ void readProgress(app::Context& ctx, const std::string& file) {
     auto& list = ctx.form1.Memo1;
     if (auto lines = progress::readFile(ctx.progressDir, file)) {
         list = std::move(*lines);
-        for (int line = 1; line <= progress::gameLines; ++line) known.onDisk[std::size_t(line - 1)] = progress::recordsWon(list, line);
+        for (int line = 1; line <= games::progressLines(); ++line) known.onDisk[std::size_t(line - 1)] = progress::recordsWon(list, line);
         return;
     }
     list.clear();

@@ -228,12 +228,12 @@ std::optional<std::vector<std::string>> readFile(const fs::path& dir, std::strin
 }
 
 bool recordsWon(const std::vector<std::string>& list, int line) {
-    return line >= 1 && line <= gameLines && list.size() >= std::size_t(line) && list[std::size_t(line - 1)] == "1";
+    return line >= 1 && line <= fileLines && list.size() >= std::size_t(line) && list[std::size_t(line - 1)] == "1";
 }
 
 std::vector<std::string> progressList(const std::vector<bool>& won) {
     std::vector<std::string> list(std::size_t(fileLines), "0");
-    for (std::size_t n = 0; n < won.size() && n < std::size_t(gameLines); ++n)
+    for (std::size_t n = 0; n < won.size() && n < std::size_t(fileLines); ++n)
         if (won[n]) list[n] = "1";
     return list;
 }

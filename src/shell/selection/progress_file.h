@@ -22,11 +22,11 @@ inline constexpr std::size_t readLimit = 64 * 1024;
 // Of a file longer than readLimit the lines that end within it are read.
 std::optional<std::vector<std::string>> readFile(const std::filesystem::path& dir, std::string_view name);
 
-// One line per game, then lines that are always "0".
-inline constexpr int gameLines = 5;
+// One line per game (as many as the table of games has), then lines that
+// are always "0".
 inline constexpr int fileLines = 13;
 
-// Whether line 1 … 5 of the list records its game as won: only a line that
+// Whether line 1 … 13 of the list records its game as won: only a line that
 // is exactly "1" does.
 bool recordsWon(const std::vector<std::string>& list, int line);
 

@@ -1,0 +1,142 @@
+// The contract every game of the table keeps with the shell. A game added
+// to the table that breaks it fails here, not in a child's session.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "games/module.h"
+#include "../scenario/player_fixture.h"
+#include "harness.h"
+#include "shell/room/dialog.h"
+#include "shell/selection/progress_file.h"
+#include "temp_dir.h"
+#include "ui/panel.h"
+
+using ::testing::IsEmpty;
+
+namespace {
+
+using Table = std::span<const games::Module* const>;
+
+// Every rule of the table that needs no built window, each breach as a sentence.
+std::vector<std::string> tableBreaches(Table table) {
+    std::vector<std::string> breaches;
+    std::map<int, std::string_view> leaveCodes;
+    std::set<int> lines;
+    std::map<std::string_view, std::string_view> keyReaders;
+    for (const games::Module* game : table) {
+        const std::string name(game->name);
+        if (game->leaveCode == shell::room::leaveCodes::none || game->leaveCode == shell::room::leaveCodes::quit)
+            breaches.push_back(name + ": leave code " + std::to_string(game->leaveCode) + " is the shell's own");
+        if (auto [at, fresh] = leaveCodes.emplace(game->leaveCode, game->name); !fresh)
+            breaches.push_back(name + ": leave code " + std::to_string(game->leaveCode) + " is " + std::string(at->second) + "'s");
+        if (game->progressLine < 1 || game->progressLine > int(table.size()))
+            breaches.push_back(name + ": progress line " + std::to_string(game->progressLine) + " is not one of 1 … " +
+                               std::to_string(table.size()));
+        if (!lines.insert(game->progressLine).second)
+            breaches.push_back(name + ": progress line " + std::to_string(game->progressLine) + " is taken");
+        if (game->keyDown)
+            if (auto [at, fresh] = keyReaders.emplace(game->screen, game->name); !fresh)
+                breaches.push_back(name + ": " + std::string(at->second) + " reads the keys of " + std::string(game->screen) +
+                                   " already");
+    }
+    if (int(table.size()) > shell::progress::fileLines)
+        breaches.push_back(std::to_string(table.size()) + " games don't fit the progress file's " +
+                           std::to_string(shell::progress::fileLines) + " lines");
+    return breaches;
+}
+
+// The elements a game names, looked up in the built game window.
+std::vector<std::string> missingElements(Table table, const ui::Window& window) {
+    std::vector<std::string> missing;
+    for (const games::Module* game : table) {
+        if (!dynamic_cast<const ui::Panel*>(window.find(game->screen)))
+            missing.push_back(std::string(game->name) + ": no screen panel " + std::string(game->screen));
+        for (const games::RoomEntry& entry : game->roomEntries)
+            if (!window.find(entry.element))
+                missing.push_back(std::string(game->name) + ": no room entry " + std::string(entry.element));
+    }
+    return missing;
+}
+
+TEST(ModuleTable, TheGamesKeepTheContract) {
+    EXPECT_THAT(tableBreaches(games::all()), IsEmpty());
+    EXPECT_EQ(games::progressLines(), int(games::all().size()));
+
+    testing_support::TempDir dir;
+    testing_support::linkShippedFiles(dir);
+    testing_support::Harness h(dir.path());
+    EXPECT_THAT(missingElements(games::all(), h.form1().window), IsEmpty());
+}
+
+void nothing(app::Context&) {}
+void readKeys(app::Context&, const ui::KeyEvent&) {}
+constexpr games::RoomEntry noEntries[1] = {{"Image1", games::RoomEvent::Click, nullptr}};
+
+games::Module game(std::string_view name, int line, int leaveCode, std::string_view screen = "Panel2",
+                   void (*keys)(app::Context&, const ui::KeyEvent&) = nullptr) {
+    return games::Module{.name = name,
+                         .progressLine = line,
+                         .leaveCode = leaveCode,
+                         .screen = screen,
+                         .roomEntries = std::span(noEntries, 0),
+                         .build = nothing,
+                         .leaveYes = nothing,
+                         .leaveNo = nullptr,
+                         .won = nullptr,
+                         .showWon = nothing,
+                         .showNotWon = nullptr,
+                         .keyDown = keys};
+}
+
+TEST(ModuleTable, ASixthGameThatBreaksTheContractIsTold) {
+    const games::Module first = game("first", 1, 1, "Panel2", readKeys);
+    struct Case {
+        const char* what;
+        games::Module sixth;
+        const char* breach;
+    };
+    const Case cases[] = {
+        {"a fitting game", game("sixth", 2, 7, "Panel11", readKeys), nullptr},
+        {"another game's leave code", game("sixth", 2, 1), "sixth: leave code 1 is first's"},
+        {"nothing's leave code", game("sixth", 2, 0), "sixth: leave code 0 is the shell's own"},
+        {"quitting's leave code", game("sixth", 2, 2), "sixth: leave code 2 is the shell's own"},
+        {"another game's progress line", game("sixth", 1, 7), "sixth: progress line 1 is taken"},
+        {"a line past the games'", game("sixth", 3, 7), "sixth: progress line 3 is not one of 1 … 2"},
+        {"no line", game("sixth", 0, 7), "sixth: progress line 0 is not one of 1 … 2"},
+        {"a second key reader on a screen", game("sixth", 2, 7, "Panel2", readKeys), "sixth: first reads the keys of Panel2 already"},
+    };
+    for (const Case& c : cases) {
+        const games::Module* table[] = {&first, &c.sixth};
+        if (c.breach)
+            EXPECT_THAT(tableBreaches(table), ::testing::ElementsAre(c.breach)) << c.what;
+        else
+            EXPECT_THAT(tableBreaches(table), IsEmpty()) << c.what;
+    }
+}
+
+TEST(ModuleTable, MoreGamesThanTheFileHasLinesAreTold) {
+    std::vector<games::Module> games;
+    for (int n = 1; n <= shell::progress::fileLines + 1; ++n) games.push_back(game("g", n, 100 + n));
+    std::vector<const games::Module*> table;
+    for (const games::Module& g : games) table.push_back(&g);
+    EXPECT_THAT(tableBreaches(table), ::testing::ElementsAre("14 games don't fit the progress file's 13 lines"));
+}
+
+TEST(ModuleTable, AScreenOrRoomEntryMissingFromTheWindowIsTold) {
+    ui::Window window("Form1", 100, 100, ui::colors::white);
+    window.add<ui::Panel>(nullptr, "Panel2", ui::Rect{0, 0, 10, 10}, ui::colors::white);
+    constexpr games::RoomEntry entries[] = {{"Image99", games::RoomEvent::Click, nullptr}};
+    games::Module present = game("present", 1, 1, "Panel2");
+    games::Module absent = game("absent", 2, 3, "Panel99");
+    absent.roomEntries = entries;
+    const games::Module* table[] = {&present, &absent};
+    EXPECT_THAT(missingElements(table, window), ::testing::ElementsAre("absent: no screen panel Panel99", "absent: no room entry Image99"));
+}
+
+}  // namespace
