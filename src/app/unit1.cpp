@@ -7,28 +7,23 @@ namespace app {
 
 namespace {
 
-struct ScreenPanel {
-    const char* name;
-    ui::Rect bounds;  // design bounds: where a hidden panel lies parked
-    ui::Color color;
-    bool raisedEdge;
-    bool shownAtStart;
-};
-
-// In creation order: later panels lie above earlier ones.
-constexpr ScreenPanel screenPanels[] = {
-    {"Panel1", {-24, 0, 665, 401}, 16760767, false, false},
-    {"Panel2", {-104, 97, 433, 273}, 16713993, false, false},
-    {"Panel4", {88, 39, 497, 333}, 16760767, false, true},
-    {"Panel5", {-416, 72, 521, 297}, 57600, false, false},
-    {"Panel7", {-168, 210, 525, 464}, ui::colors::buttonFace, true, false},
-    {"Panel9", {158, 401, 489, 321}, ui::colors::green, false, false},
-    {"Panel3", {256, 224, 105, 57}, ui::colors::yellow, false, false},
-    {"Panel10", {216, 400, 289, 401}, ui::colors::green, false, false},
-    {"Panel8", {-525, 269, 627, 445}, ui::colors::buttonFace, false, false},
+// The shell's own screens; the games' lie between and above them.
+constexpr ScreenPanel shellPanels[] = {
+    {"Panel1", {-24, 0, 665, 401}, 16760767, false, false, 10},                // the room
+    {"Panel4", {88, 39, 497, 333}, 16760767, false, true, 30},                 // the player selection
+    {"Panel3", {256, 224, 105, 57}, ui::colors::yellow, false, false, 70},     // the confirmation dialog
+    {"Panel10", {216, 400, 289, 401}, ui::colors::green, false, false, 80},    // the end scene
 };
 
 }  // namespace
+
+std::span<const ScreenPanel> TForm1::shellScreens() { return shellPanels; }
+
+void TForm1::addScreen(const ScreenPanel& p) {
+    auto& panel = window.add<ui::Panel>(nullptr, p.name, p.bounds, p.color);
+    panel.raisedEdge = p.raisedEdge;
+    panel.setVisible(p.shownAtStart);
+}
 
 TForm1::TForm1(runtime::EventLoop& loop)
     : window("Form1", clientWidth, clientHeight, color),
@@ -37,13 +32,7 @@ TForm1::TForm1(runtime::EventLoop& loop)
       Timer3(loop.scheduler(), "Timer3", 100, false),
       Timer4(loop.scheduler(), "Timer4", 125, false),
       Timer5(loop.scheduler(), "Timer5", 2000, false),
-      Timer6(loop.scheduler(), "Timer6", 500, false) {
-    for (const ScreenPanel& p : screenPanels) {
-        auto& panel = window.add<ui::Panel>(nullptr, p.name, p.bounds, p.color);
-        panel.raisedEdge = p.raisedEdge;
-        panel.setVisible(p.shownAtStart);
-    }
-}
+      Timer6(loop.scheduler(), "Timer6", 500, false) {}
 
 void TForm1::FormCreate(Platform& platform) {
     panel("Panel3").bringToFront();

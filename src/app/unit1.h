@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "app/screen_panel.h"
 
 #include "app/notiz.h"
 #include "app/on_screen_keys.h"
@@ -36,6 +39,10 @@ public:
     std::vector<std::string> Memo1;
     // The window's own Tag: the pattern game's stage.
     int Tag = 0;
+
+    // The shell's screens, each added once in stacking order with the games' screens.
+    static std::span<const ScreenPanel> shellScreens();
+    void addScreen(const ScreenPanel& screen);
 
     ui::Panel& panel(std::string_view name) const { return window.get<ui::Panel>(name); }
     template <class T>

@@ -1,5 +1,8 @@
 #include "game/modules.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/stored_pictures.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
@@ -14,6 +17,14 @@ namespace game {
 
 namespace {
 
+// The shell's and the games' screens, in stacking order.
+void addScreens(app::TForm1& form) {
+    std::vector<app::ScreenPanel> screens(form.shellScreens().begin(), form.shellScreens().end());
+    for (const games::Module* game : games::all()) screens.push_back(game->screen);
+    std::ranges::sort(screens, {}, &app::ScreenPanel::stacking);
+    for (const app::ScreenPanel& screen : screens) form.addScreen(screen);
+}
+
 // The game window has one key slot; every game that reads keys hears them.
 void wireGameKeys(app::Context& ctx) {
     ctx.form1.window.onKeyDown = [&ctx](const ui::KeyEvent& key) {
@@ -25,6 +36,7 @@ void wireGameKeys(app::Context& ctx) {
 }  // namespace
 
 void buildModules(app::Context& ctx) {
+    addScreens(ctx.form1);
     shell::intro::build(ctx);
     shell::selection::build(ctx);
     shell::room::build(ctx);

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "app/context.h"
+#include "app/screen_panel.h"
 #include "ui/element.h"
+#include "ui/picture_flags.h"
 #include "ui/window.h"
 
 // The contract between the shell and a game. The shell (the room, the
@@ -15,18 +17,25 @@ namespace games {
 // How a room object reacts: to a click, or to the release of any button.
 enum class RoomEvent { Click, MouseUp };
 
-// A room object that opens the game, with the handler it gets.
+// A picture in the room that opens the game (and may stand on the shelf as
+// its reward), with the handler it gets and the hand cursor.
 struct RoomEntry {
     std::string_view element;
     RoomEvent event;
     void (*handler)(app::Context&, ui::Element& sender);
+    ui::Rect bounds;  // in the room
+    ui::PictureFlags looks;
+    bool shownAtStart;
+    // The picture's place among the room's pictures: a higher place is
+    // created later and lies above. Unique over the room's and the games' pictures.
+    int stacking;
 };
 
 struct Module {
     std::string_view name;
     int progressLine;  // 1 … the number of games: the progress file's line that records the win
     int leaveCode;     // the room's Tag while the dialog asks about leaving it; unique, never the shell's own
-    std::string_view screen;  // the game window's panel the game is played on
+    app::ScreenPanel screen;  // the game window's panel the game is played on
     std::span<const RoomEntry> roomEntries;
     // The game's elements, handlers, timers and steps of the window's creation and first show.
     void (*build)(app::Context&);

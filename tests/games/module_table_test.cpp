@@ -11,8 +11,10 @@
 
 #include "games/module.h"
 #include "../scenario/player_fixture.h"
+#include "app/unit1.h"
 #include "harness.h"
 #include "shell/room/dialog.h"
+#include "shell/room/room.h"
 #include "shell/selection/progress_file.h"
 #include "temp_dir.h"
 #include "ui/panel.h"
@@ -29,8 +31,20 @@ std::vector<std::string> tableBreaches(Table table) {
     std::map<int, std::string_view> leaveCodes;
     std::set<int> lines;
     std::map<std::string_view, std::string_view> keyReaders;
+    std::map<std::string_view, std::string_view> screens;
+    std::map<int, std::string_view> stacking;
+    for (const app::ScreenPanel& shell : app::TForm1::shellScreens()) {
+        screens.emplace(shell.name, "the shell");
+        stacking.emplace(shell.stacking, "the shell");
+    }
+    std::map<int, std::string_view> roomStacking;
+    for (const shell::room::RoomObject& own : shell::room::ownRoomObjects()) roomStacking.emplace(own.stacking, "the room");
     for (const games::Module* game : table) {
         const std::string name(game->name);
+        for (const games::RoomEntry& entry : game->roomEntries)
+            if (auto [at, fresh] = roomStacking.emplace(entry.stacking, game->name); !fresh)
+                breaches.push_back(name + ": " + std::string(entry.element) + "'s stacking place " + std::to_string(entry.stacking) +
+                                   " in the room is " + std::string(at->second) + "'s");
         if (game->leaveCode == shell::room::leaveCodes::none || game->leaveCode == shell::room::leaveCodes::quit)
             breaches.push_back(name + ": leave code " + std::to_string(game->leaveCode) + " is the shell's own");
         if (auto [at, fresh] = leaveCodes.emplace(game->leaveCode, game->name); !fresh)
@@ -40,10 +54,15 @@ std::vector<std::string> tableBreaches(Table table) {
                                std::to_string(table.size()));
         if (!lines.insert(game->progressLine).second)
             breaches.push_back(name + ": progress line " + std::to_string(game->progressLine) + " is taken");
+        const std::string screen = game->screen.name;
+        if (auto [at, fresh] = screens.emplace(game->screen.name, game->name); !fresh)
+            breaches.push_back(name + ": screen " + screen + " is " + std::string(at->second) + "'s");
+        if (auto [at, fresh] = stacking.emplace(game->screen.stacking, game->name); !fresh)
+            breaches.push_back(name + ": stacking place " + std::to_string(game->screen.stacking) + " is " +
+                               std::string(at->second) + "'s");
         if (game->keyDown)
-            if (auto [at, fresh] = keyReaders.emplace(game->screen, game->name); !fresh)
-                breaches.push_back(name + ": " + std::string(at->second) + " reads the keys of " + std::string(game->screen) +
-                                   " already");
+            if (auto [at, fresh] = keyReaders.emplace(game->screen.name, game->name); !fresh)
+                breaches.push_back(name + ": " + std::string(at->second) + " reads the keys of " + screen + " already");
     }
     if (int(table.size()) > shell::progress::fileLines)
         breaches.push_back(std::to_string(table.size()) + " games don't fit the progress file's " +
@@ -55,8 +74,8 @@ std::vector<std::string> tableBreaches(Table table) {
 std::vector<std::string> missingElements(Table table, const ui::Window& window) {
     std::vector<std::string> missing;
     for (const games::Module* game : table) {
-        if (!dynamic_cast<const ui::Panel*>(window.find(game->screen)))
-            missing.push_back(std::string(game->name) + ": no screen panel " + std::string(game->screen));
+        if (!dynamic_cast<const ui::Panel*>(window.find(game->screen.name)))
+            missing.push_back(std::string(game->name) + ": no screen panel " + game->screen.name);
         for (const games::RoomEntry& entry : game->roomEntries)
             if (!window.find(entry.element))
                 missing.push_back(std::string(game->name) + ": no room entry " + std::string(entry.element));
@@ -75,15 +94,23 @@ TEST(ModuleTable, TheGamesKeepTheContract) {
 }
 
 void nothing(app::Context&) {}
-void readKeys(app::Context&, const ui::KeyEvent&) {}
-constexpr games::RoomEntry noEntries[1] = {{"Image1", games::RoomEvent::Click, nullptr}};
 
-games::Module game(std::string_view name, int line, int leaveCode, std::string_view screen = "Panel2",
+games::Module withRoomPicture(games::Module game, int stacking) {
+    static std::vector<games::RoomEntry> entries;
+    entries.reserve(8);
+    entries.push_back({"Image40", games::RoomEvent::Click, nullptr, {}, {}, true, stacking});
+    game.roomEntries = std::span(&entries.back(), 1);
+    return game;
+}
+void readKeys(app::Context&, const ui::KeyEvent&) {}
+constexpr games::RoomEntry noEntries[1] = {{"Image1", games::RoomEvent::Click, nullptr, {}, {}, true, 0}};
+
+games::Module game(std::string_view name, int line, int leaveCode, const char* screen = "Panel2", int stacking = 20,
                    void (*keys)(app::Context&, const ui::KeyEvent&) = nullptr) {
     return games::Module{.name = name,
                          .progressLine = line,
                          .leaveCode = leaveCode,
-                         .screen = screen,
+                         .screen = {screen, {}, 0, false, false, stacking},
                          .roomEntries = std::span(noEntries, 0),
                          .build = nothing,
                          .leaveYes = nothing,
@@ -95,34 +122,43 @@ games::Module game(std::string_view name, int line, int leaveCode, std::string_v
 }
 
 TEST(ModuleTable, ASixthGameThatBreaksTheContractIsTold) {
-    const games::Module first = game("first", 1, 1, "Panel2", readKeys);
+    const games::Module first = game("first", 1, 1, "Panel2", 20, readKeys);
     struct Case {
         const char* what;
         games::Module sixth;
         const char* breach;
     };
     const Case cases[] = {
-        {"a fitting game", game("sixth", 2, 7, "Panel11", readKeys), nullptr},
-        {"another game's leave code", game("sixth", 2, 1), "sixth: leave code 1 is first's"},
-        {"nothing's leave code", game("sixth", 2, 0), "sixth: leave code 0 is the shell's own"},
-        {"quitting's leave code", game("sixth", 2, 2), "sixth: leave code 2 is the shell's own"},
-        {"another game's progress line", game("sixth", 1, 7), "sixth: progress line 1 is taken"},
-        {"a line past the games'", game("sixth", 3, 7), "sixth: progress line 3 is not one of 1 … 2"},
-        {"no line", game("sixth", 0, 7), "sixth: progress line 0 is not one of 1 … 2"},
-        {"a second key reader on a screen", game("sixth", 2, 7, "Panel2", readKeys), "sixth: first reads the keys of Panel2 already"},
+        {"a fitting game", game("sixth", 2, 7, "Panel11", 100, readKeys), nullptr},
+        {"another game's leave code", game("sixth", 2, 1, "Panel11", 100), "sixth: leave code 1 is first's"},
+        {"nothing's leave code", game("sixth", 2, 0, "Panel11", 100), "sixth: leave code 0 is the shell's own"},
+        {"quitting's leave code", game("sixth", 2, 2, "Panel11", 100), "sixth: leave code 2 is the shell's own"},
+        {"another game's progress line", game("sixth", 1, 7, "Panel11", 100), "sixth: progress line 1 is taken"},
+        {"a line past the games'", game("sixth", 3, 7, "Panel11", 100), "sixth: progress line 3 is not one of 1 … 2"},
+        {"no line", game("sixth", 0, 7, "Panel11", 100), "sixth: progress line 0 is not one of 1 … 2"},
+        {"another game's screen", game("sixth", 2, 7, "Panel2", 100), "sixth: screen Panel2 is first's"},
+        {"the shell's screen", game("sixth", 2, 7, "Panel3", 100), "sixth: screen Panel3 is the shell's"},
+        {"a room picture on the door's stacking place", withRoomPicture(game("sixth", 2, 7, "Panel11", 100), 30),
+         "sixth: Image40's stacking place 30 in the room is the room's"},
+        {"another screen's stacking place", game("sixth", 2, 7, "Panel11", 20), "sixth: stacking place 20 is first's"},
+        {"the shell's stacking place", game("sixth", 2, 7, "Panel11", 10), "sixth: stacking place 10 is the shell's"},
+        {"a second key reader on a screen", game("sixth", 2, 7, "Panel2", 100, readKeys),
+         "sixth: first reads the keys of Panel2 already"},
     };
     for (const Case& c : cases) {
         const games::Module* table[] = {&first, &c.sixth};
         if (c.breach)
-            EXPECT_THAT(tableBreaches(table), ::testing::ElementsAre(c.breach)) << c.what;
+            EXPECT_THAT(tableBreaches(table), ::testing::Contains(c.breach)) << c.what;
         else
             EXPECT_THAT(tableBreaches(table), IsEmpty()) << c.what;
     }
 }
 
 TEST(ModuleTable, MoreGamesThanTheFileHasLinesAreTold) {
+    std::vector<std::string> names;
+    for (int n = 0; n <= shell::progress::fileLines + 1; ++n) names.push_back("Panel" + std::to_string(100 + n));
     std::vector<games::Module> games;
-    for (int n = 1; n <= shell::progress::fileLines + 1; ++n) games.push_back(game("g", n, 100 + n));
+    for (int n = 1; n <= shell::progress::fileLines + 1; ++n) games.push_back(game("g", n, 100 + n, names[std::size_t(n)].c_str(), 100 + n));
     std::vector<const games::Module*> table;
     for (const games::Module& g : games) table.push_back(&g);
     EXPECT_THAT(tableBreaches(table), ::testing::ElementsAre("14 games don't fit the progress file's 13 lines"));
@@ -131,7 +167,7 @@ TEST(ModuleTable, MoreGamesThanTheFileHasLinesAreTold) {
 TEST(ModuleTable, AScreenOrRoomEntryMissingFromTheWindowIsTold) {
     ui::Window window("Form1", 100, 100, ui::colors::white);
     window.add<ui::Panel>(nullptr, "Panel2", ui::Rect{0, 0, 10, 10}, ui::colors::white);
-    constexpr games::RoomEntry entries[] = {{"Image99", games::RoomEvent::Click, nullptr}};
+    constexpr games::RoomEntry entries[] = {{"Image99", games::RoomEvent::Click, nullptr, {}, {}, true, 990}};
     games::Module present = game("present", 1, 1, "Panel2");
     games::Module absent = game("absent", 2, 3, "Panel99");
     absent.roomEntries = entries;

@@ -29,9 +29,11 @@ void leaveYes(app::Context& ctx) {
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image24").visible(); }
 
+// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image23", RoomEvent::MouseUp, Image23MouseUp},
-    {"Image24", RoomEvent::MouseUp, Image23MouseUp},
+    {"Image23", RoomEvent::MouseUp, Image23MouseUp, {310, 257, 44, 41}, transparentAutoSize, true, 120},  // eggs
+    {"Image24", RoomEvent::MouseUp, Image23MouseUp, {112, 168, 41, 41}, transparentAutoSize, false, 130},  // the reward
 };
 
 }  // namespace
@@ -40,7 +42,7 @@ const Module module{
     .name = "eggs",
     .progressLine = 3,
     .leaveCode = 4,
-    .screen = "Panel7",
+    .screen = {"Panel7", {-168, 210, 525, 464}, ui::colors::buttonFace, true, false, 50},
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

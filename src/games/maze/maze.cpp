@@ -25,8 +25,10 @@ bool won(app::Context& ctx) { return roomBeetle(ctx).left() == onTheShelf.x; }
 
 void showWon(app::Context& ctx) { roomBeetle(ctx).moveTo(onTheShelf.x, onTheShelf.y); }
 
+// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image25", RoomEvent::Click, Image25Click},
+    {"Image25", RoomEvent::Click, Image25Click, {366, 246, 44, 28}, transparent, true, 140},  // beetle, on the shelf once the maze is won
 };
 
 }  // namespace
@@ -35,7 +37,7 @@ const Module module{
     .name = "maze",
     .progressLine = 4,
     .leaveCode = 5,
-    .screen = "Panel8",
+    .screen = {"Panel8", {-525, 269, 627, 445}, ui::colors::buttonFace, false, false, 90},
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveToRoom,

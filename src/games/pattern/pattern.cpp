@@ -39,12 +39,15 @@ void showWon(app::Context& ctx) {
     resetToStageZero(ctx);
 }
 
+// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
+constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image4", RoomEvent::Click, Image6Click},
-    {"Image5", RoomEvent::Click, Image6Click},
-    {"Image6", RoomEvent::Click, Image6Click},
-    {"Image7", RoomEvent::Click, Image6Click},
-    {"Image8", RoomEvent::Click, Image8Click},
+    {"Image4", RoomEvent::Click, Image6Click, {456, 264, 40, 40}, transparentAutoSize, true, 40},  // apple
+    {"Image5", RoomEvent::Click, Image6Click, {400, 344, 40, 40}, transparentAutoSize, true, 50},  // banana
+    {"Image6", RoomEvent::Click, Image6Click, {320, 344, 40, 40}, transparentAutoSize, true, 70},  // cherries
+    {"Image7", RoomEvent::Click, Image6Click, {376, 296, 40, 40}, transparentAutoSize, true, 60},  // pear
+    {"Image8", RoomEvent::Click, Image8Click, {96, 224, 41, 40}, transparentStretched, false, 90},  // the reward
 };
 
 }  // namespace
@@ -53,7 +56,7 @@ const Module module{
     .name = "pattern",
     .progressLine = 1,
     .leaveCode = 1,
-    .screen = "Panel2",
+    .screen = {"Panel2", {-104, 97, 433, 273}, 16713993, false, false, 20},
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

@@ -42,9 +42,12 @@ void leaveNo(app::Context& ctx) { puzzleScreen(ctx).show(); }
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image21").visible(); }
 
+// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+constexpr ui::PictureFlags transparent{.transparent = true};
+constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image20", RoomEvent::Click, Image20Click},
-    {"Image21", RoomEvent::Click, Image21Click},
+    {"Image20", RoomEvent::Click, Image20Click, {264, 320, 44, 41}, transparent, true, 100},  // locomotive
+    {"Image21", RoomEvent::Click, Image21Click, {146, 214, 38, 33}, transparentStretched, false, 110},  // the reward
 };
 
 }  // namespace
@@ -53,7 +56,7 @@ const Module module{
     .name = "shapes",
     .progressLine = 2,
     .leaveCode = 3,
-    .screen = "Panel5",
+    .screen = {"Panel5", {-416, 72, 521, 297}, 57600, false, false, 40},
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

@@ -59,11 +59,15 @@ void showNotWon(app::Context& ctx) {
     ctx.loadPicture(egg, assets::pictures::ei);
 }
 
+// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+constexpr ui::PictureFlags transparent{.transparent = true};
+constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
+constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image26", RoomEvent::Click, Image26Click},
-    {"Image27", RoomEvent::Click, Image26Click},
-    {"Image28", RoomEvent::Click, Image26Click},
-    {"Image29", RoomEvent::Click, Image26Click},
+    {"Image26", RoomEvent::Click, Image26Click, {360, 264, 41, 89}, transparentStretched, true, 150},  // hare
+    {"Image27", RoomEvent::Click, Image26Click, {432, 296, 41, 41}, transparent, true, 160},  // egg
+    {"Image28", RoomEvent::Click, Image26Click, {98, 120, 41, 41}, transparentStretched, false, 170},  // the reward: egg
+    {"Image29", RoomEvent::Click, Image26Click, {107, 261, 31, 51}, transparentAutoSize, false, 180},  // the reward: hare
 };
 
 }  // namespace
@@ -72,7 +76,7 @@ const Module module{
     .name = "words",
     .progressLine = 5,
     .leaveCode = 6,
-    .screen = "Panel9",
+    .screen = {"Panel9", {158, 401, 489, 321}, ui::colors::green, false, false, 60},
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

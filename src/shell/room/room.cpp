@@ -1,5 +1,10 @@
 #include "shell/room/room.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "app/screens.h"
 #include "app/unit1.h"
 #include "assets/file_names.h"
@@ -12,41 +17,29 @@ namespace shell::room {
 
 namespace {
 
-struct RoomObject {
-    const char* name;
-    ui::Rect bounds;  // in Panel1
-    ui::PictureFlags flags;
-    bool shown;
-    bool clickable;
-};
-
 constexpr ui::PictureFlags opaque{};
 constexpr ui::PictureFlags opaqueAutoSize{.autoSize = true};
 constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
-constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
 
-// In painting order, later ones on top: name, place, looks, shown at start, clickable.
-constexpr RoomObject roomObjects[] = {
-    {"Image1", {-8, -32, 659, 389}, opaqueAutoSize, true, false},        // the room
-    {"Image2", {240, 208, 33, 76}, transparentStretched, true, false},   // the player's figure
-    {"Image3", {529, 103, 73, 218}, opaque, true, true},                 // the door
-    {"Image4", {456, 264, 40, 40}, transparentAutoSize, true, true},     // apple
-    {"Image5", {400, 344, 40, 40}, transparentAutoSize, true, true},     // banana
-    {"Image7", {376, 296, 40, 40}, transparentAutoSize, true, true},     // pear
-    {"Image6", {320, 344, 40, 40}, transparentAutoSize, true, true},     // cherries
-    {"Image11", {40, 104, 187, 261}, transparent, true, false},          // the shelf
-    {"Image8", {96, 224, 41, 40}, transparentStretched, false, true},    // pattern-game reward
-    {"Image20", {264, 320, 44, 41}, transparent, true, true},            // locomotive
-    {"Image21", {146, 214, 38, 33}, transparentStretched, false, true},  // shape-puzzle reward
-    {"Image23", {310, 257, 44, 41}, transparentAutoSize, true, true},    // eggs
-    {"Image24", {112, 168, 41, 41}, transparentAutoSize, false, true},   // egg-hunt reward
-    {"Image25", {366, 246, 44, 28}, transparent, true, true},            // beetle, on the shelf once the maze is won
-    {"Image26", {360, 264, 41, 89}, transparentStretched, true, true},   // hare
-    {"Image27", {432, 296, 41, 41}, transparent, true, true},            // egg
-    {"Image28", {98, 120, 41, 41}, transparentStretched, false, true},   // word-puzzle reward: egg
-    {"Image29", {107, 261, 31, 51}, transparentAutoSize, false, true},   // word-puzzle reward: hare
+// The room's own pictures: name, place, looks, shown at start, clickable,
+// stacking place. The games' pictures lie between and above them.
+constexpr RoomObject ownObjects[] = {
+    {"Image1", {-8, -32, 659, 389}, opaqueAutoSize, true, false, 10},       // the room
+    {"Image2", {240, 208, 33, 76}, transparentStretched, true, false, 20},  // the player's figure
+    {"Image3", {529, 103, 73, 218}, opaque, true, true, 30},                // the door
+    {"Image11", {40, 104, 187, 261}, transparent, true, false, 80},         // the shelf
 };
+
+// The room's and the games' pictures, in stacking order: later ones on top.
+std::vector<RoomObject> roomObjects() {
+    std::vector<RoomObject> objects(std::begin(ownObjects), std::end(ownObjects));
+    for (const games::Module* game : games::all())
+        for (const games::RoomEntry& e : game->roomEntries)
+            objects.push_back({e.element, e.bounds, e.looks, e.shownAtStart, true, e.stacking});
+    std::ranges::sort(objects, {}, &RoomObject::stacking);
+    return objects;
+}
 
 // The door asks whether to quit; the room goes while the question stands.
 void Image3Click(app::Context& ctx) {
@@ -91,11 +84,13 @@ void wireGameEntries(app::Context& ctx) {
 
 }  // namespace
 
+std::span<const RoomObject> ownRoomObjects() { return ownObjects; }
+
 void build(app::Context& ctx) {
     auto& w = ctx.form1.window;
     auto& panel = ctx.form1.panel("Panel1");
-    for (const RoomObject& o : roomObjects) {
-        auto& picture = w.add<ui::Picture>(&panel, o.name, o.bounds, o.flags);
+    for (const RoomObject& o : roomObjects()) {
+        auto& picture = w.add<ui::Picture>(&panel, std::string(o.name), o.bounds, o.flags);
         picture.setVisible(o.shown);
         if (o.clickable) picture.cursor = ui::cursors::handPoint;
     }
