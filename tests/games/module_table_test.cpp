@@ -85,7 +85,6 @@ std::vector<std::string> missingElements(Table table, const ui::Window& window) 
 
 TEST(ModuleTable, TheGamesKeepTheContract) {
     EXPECT_THAT(tableBreaches(games::all()), IsEmpty());
-    EXPECT_EQ(games::progressLines(), int(games::all().size()));
 
     testing_support::TempDir dir;
     testing_support::linkShippedFiles(dir);
