@@ -21,7 +21,8 @@ namespace {
 void addScreens(app::TForm1& form) {
     std::vector<app::ScreenPanel> screens(form.shellScreens().begin(), form.shellScreens().end());
     for (const games::Module* game : games::all()) screens.push_back(game->screen);
-    std::ranges::sort(screens, {}, &app::ScreenPanel::stacking);
+    // the browser's library has no std::ranges::sort yet
+    std::sort(screens.begin(), screens.end(), [](const app::ScreenPanel& a, const app::ScreenPanel& b) { return a.stacking < b.stacking; });
     for (const app::ScreenPanel& screen : screens) form.addScreen(screen);
 }
 

@@ -37,7 +37,8 @@ std::vector<RoomObject> roomObjects() {
     for (const games::Module* game : games::all())
         for (const games::RoomEntry& e : game->roomEntries)
             objects.push_back({e.element, e.bounds, e.looks, e.shownAtStart, true, e.stacking});
-    std::ranges::sort(objects, {}, &RoomObject::stacking);
+    // the browser's library has no std::ranges::sort yet
+    std::sort(objects.begin(), objects.end(), [](const RoomObject& a, const RoomObject& b) { return a.stacking < b.stacking; });
     return objects;
 }
 
