@@ -199,7 +199,7 @@ private:
         EXPECT_TRUE(h.element("Panel3").tag >= 0 && h.element("Panel3").tag <= 2);
         EXPECT_TRUE(form.Timer6.tag >= 0 && form.Timer6.tag <= 2);
         // the beetle timer runs only while the maze is shown; the room timer stops for the end scene
-        EXPECT_TRUE(!form.Timer4.enabled() || h.element("Panel8").visible()) << "the beetle timer runs without the maze";
+        EXPECT_TRUE(!form.timer("Timer4").enabled() || h.element("Panel8").visible()) << "the beetle timer runs without the maze";
         EXPECT_TRUE(!(form.Timer6.enabled() || form.Timer6.tag > 0) || !form.Timer1.enabled()) << "the room timer runs in the end scene";
 
         // nothing won is lost: not from the shelf, not from the disk

@@ -278,7 +278,7 @@ TEST(PatternGame, WrongAnswersOnlySayOops) {
     for (const Heard& s : heard) EXPECT_PRED1(isOops, s);
     EXPECT_EQ(p.gauge().value(), 0);
     EXPECT_EQ(p.rounds(), 0);
-    EXPECT_FALSE(p.h.form1().Timer2.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer2").enabled());
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(*p.tile(n).picture(), before[std::size_t(n - 1)]) << "x" << n;
 }
 
@@ -292,7 +292,7 @@ TEST(PatternGame, RightAnswerSendsTheBallAndIgnoresFurtherClicks) {
     ASSERT_EQ(p.h.sounds().size(), 1u);
     EXPECT_PRED1(isPraise, p.h.sounds()[0]);
     EXPECT_EQ(p.gauge().value(), 1);
-    EXPECT_TRUE(p.h.form1().Timer2.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer2").enabled());
     EXPECT_EQ(innerSquare(*p.h.get<ui::Picture>("kontrollim").picture()), innerSquare(*p.tile(chosen).picture()));
 
     // while the ball runs, no answer counts and nothing sounds
@@ -309,9 +309,9 @@ TEST(PatternGame, RightAnswerSendsTheBallAndIgnoresFurtherClicks) {
     EXPECT_EQ(p.shownFruit(8), chosenFruit);
     p.h.advance(800);
     EXPECT_EQ(p.shownFruit(8), chosenFruit);
-    EXPECT_TRUE(p.h.form1().Timer2.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer2").enabled());
     p.h.advance(100);
-    EXPECT_FALSE(p.h.form1().Timer2.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer2").enabled());
     EXPECT_EQ(p.rounds(), 1);
     p.expectConsistentBoard();
 }
@@ -453,7 +453,7 @@ TEST(PatternGame, WinningWithoutTheRewardPictureStopsAtTheLoad) {
     EXPECT_TRUE(p.showing("Panel2"));
     EXPECT_FALSE(p.h.element("Panel1").visible());
     EXPECT_EQ(p.shownFruit(8), blank);
-    EXPECT_FALSE(p.h.form1().Timer2.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer2").enabled());
 }
 
 TEST(PatternGame, ExitCircleAsksWhetherToLeaveOnAnyButton) {
@@ -510,7 +510,7 @@ TEST(PatternGame, LeavingByYesAndComingBackPlaysAtStageZero) {
     EXPECT_EQ(p.tile(chosen).tag, 0);
     p.h.clearSounds();
     p.h.click("x" + std::to_string(chosen));
-    EXPECT_TRUE(p.h.form1().Timer2.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer2").enabled());
     ASSERT_EQ(p.h.sounds().size(), 1u);
     EXPECT_PRED1(isPraise, p.h.sounds()[0]);
     p.h.advance(ballTicksMs);

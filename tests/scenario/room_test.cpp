@@ -208,7 +208,7 @@ TEST_F(Room, EveryLeaveCodeAnsweredYesOrNo) {
             ask(c.code);
             // the shape puzzle is hidden while its question stands
             if (c.code == 3) h->element("Panel5").hide();
-            h->form1().Timer4.setEnabled(c.code == 5);
+            h->form1().timer("Timer4").setEnabled(c.code == 5);
             h->clearSounds();
 
             h->click(yes ? "Image9" : "Image10");
@@ -230,7 +230,7 @@ TEST_F(Room, EveryLeaveCodeAnsweredYesOrNo) {
                 }
                 EXPECT_THAT(h->sounds(), ElementsAre(Async("nein.wav")));
             }
-            EXPECT_EQ(h->form1().Timer4.enabled(), c.code == 5 && !yes);
+            EXPECT_EQ(h->form1().timer("Timer4").enabled(), c.code == 5 && !yes);
             if (c.screen) h->element(c.screen).hide();
         }
     }

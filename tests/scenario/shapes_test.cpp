@@ -270,7 +270,7 @@ TEST(ShapePuzzle, DropTakesTheFirstFreeOverlappedTargetOfItsKind) {
         EXPECT_EQ(piece.visible(), piece.tag > 0);
         EXPECT_EQ(p.place(c.piece), home[kindOf.at(c.piece)]);
         EXPECT_EQ(p.h.sounds(), dropSound(c.taken != nullptr, seed));
-        EXPECT_FALSE(p.h.form1().Timer3.enabled());
+        EXPECT_FALSE(p.h.form1().timer("Timer3").enabled());
     }
 }
 
@@ -347,7 +347,7 @@ TEST(ShapePuzzle, WholePuzzleDrivesOffAndPutsTheRewardOnTheShelf) {
             EXPECT_EQ(p.h.element(name).tag, counts[std::size_t(drop)]) << name;
             EXPECT_EQ(p.h.element(name).visible(), counts[std::size_t(drop)] > 0) << name;
         }
-        EXPECT_EQ(p.h.form1().Timer3.enabled(), drop == 8);
+        EXPECT_EQ(p.h.form1().timer("Timer3").enabled(), drop == 8);
     });
     expected.push_back(Sync("lokinRegal.wav"));
     EXPECT_EQ(p.h.sounds(), expected);
@@ -360,14 +360,14 @@ TEST(ShapePuzzle, WholePuzzleDrivesOffAndPutsTheRewardOnTheShelf) {
     p.h.advance(81 * 100);
     EXPECT_EQ(p.h.element("Panel6").left(), 8 - 82 * 3);
     EXPECT_TRUE(p.h.element("Panel5").showing());
-    EXPECT_TRUE(p.h.form1().Timer3.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer3").enabled());
     // the locomotive is cut off at the play area's edge
     const ui::Bitmap& f = p.h.frame(p.h.form1().window);
     for (int x = 0; x < screenPlace.left; ++x) ASSERT_EQ(f.at(x, 250), ui::toPixel(16760767)) << "x " << x;
 
     p.h.clearSounds();
     p.h.advance(100);
-    EXPECT_FALSE(p.h.form1().Timer3.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer3").enabled());
     EXPECT_THAT(p.h.sounds(), IsEmpty());
     EXPECT_EQ(p.h.element("Panel6").left(), 8);
     EXPECT_FALSE(p.h.element("Panel5").visible());
@@ -402,7 +402,7 @@ TEST(ShapePuzzle, DriveOffWithoutTheRewardPictureStopsAtTheLoad) {
     p.playToTheEnd();
     p.h.advance(82 * 100);
     EXPECT_THAT(p.h.errorBoxes(), ElementsAre("Datei Lok2.bmp kann nicht geöffnet werden."));
-    EXPECT_FALSE(p.h.form1().Timer3.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer3").enabled());
     EXPECT_TRUE(p.h.element("Z3").visible());
     EXPECT_THAT(p.redTargets(), IsEmpty());
     EXPECT_FALSE(p.h.element("Image20").visible());

@@ -108,7 +108,7 @@ protected:
         EXPECT_FALSE(shown("hase"));
         EXPECT_FALSE(shown("ei"));
         EXPECT_TRUE(shown("Shape9"));
-        EXPECT_FALSE(h->form1().Timer5.enabled());
+        EXPECT_FALSE(h->form1().timer("Timer5").enabled());
     }
 
     TempDir dir;
@@ -290,7 +290,7 @@ TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
     EXPECT_FALSE(shown("hase"));
     EXPECT_TRUE(h->get<ui::Picture>("ei").hasPicture());
     EXPECT_TRUE(shown("Shape9"));
-    EXPECT_FALSE(h->form1().Timer5.enabled());
+    EXPECT_FALSE(h->form1().timer("Timer5").enabled());
     EXPECT_EQ(h->sounds().back(), Sync("osterei.wav"));
 
     // a miss after the word is complete announces nothing again
@@ -306,7 +306,7 @@ TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
     EXPECT_TRUE(shown("hase"));
     EXPECT_TRUE(shown("ei"));
     EXPECT_FALSE(shown("Shape9"));
-    EXPECT_TRUE(h->form1().Timer5.enabled());
+    EXPECT_TRUE(h->form1().timer("Timer5").enabled());
 }
 
 TEST_F(WordPuzzle, TheFinishComesTwoSecondsLaterWithTheExitHiddenMeanwhile) {
@@ -433,7 +433,7 @@ TEST(WordPuzzleMissingPicture, AMissingHase2GivesOneErrorBoxAndTheFinishIsNotRep
     h.closeErrorBox();
     h.advance(10000);
     EXPECT_EQ(h.errorBoxes().size(), 1u);
-    EXPECT_FALSE(h.form1().Timer5.enabled());
+    EXPECT_FALSE(h.form1().timer("Timer5").enabled());
     // the hare stands on the shelf without a picture
     EXPECT_TRUE(h.element("Image28").visible());
     EXPECT_TRUE(h.element("Image29").visible());

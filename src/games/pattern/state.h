@@ -16,4 +16,7 @@ inline int& roundsPlayed(app::Context& ctx) { return ctx.form1.Notiz1.Integer2; 
 // A tile's fruit slot: 1 the board's first fruit, 0 its second, 2 its third.
 inline int& fruitSlot(ui::Element& tile) { return tile.tag; }
 
+// The game's timer (the ball rolling along the row), declared in its module.
+inline runtime::Timer& ballTimer(app::Context& ctx) { return ctx.form1.timer("Timer2"); }
+
 }  // namespace games::pattern

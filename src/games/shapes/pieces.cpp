@@ -62,7 +62,7 @@ void Z2MouseUp(app::Context& ctx, Memory& memory, ui::Element& piece) {
     const ui::Point home = memory.homes.at(std::size_t(std::stoi(kind(piece)) - 1));
     piece.moveTo(home.x, home.y);
     if (!allPiecesPlaced(ctx)) return;
-    ctx.form1.Timer3.setEnabled(true);
+    driveOffTimer(ctx).setEnabled(true);
     ctx.sounds.playSync(assets::sounds::lokinRegal);
 }
 

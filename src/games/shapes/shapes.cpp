@@ -25,7 +25,7 @@ void build(app::Context& ctx) {
     auto memory = std::make_shared<Memory>();
     wirePieces(ctx, memory);
     ctx.form1.window.require("Shape8").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape8MouseUp(ctx); };
-    ctx.form1.Timer3.onTimer = [&ctx] { Timer3Timer(ctx); };
+    driveOffTimer(ctx).onTimer = [&ctx] { Timer3Timer(ctx); };
     ctx.form1.createSteps.push_back([&ctx] {
         for (int n = 1; n <= 4; ++n) piece(ctx, n).cursor = ui::cursors::hand;
     });
@@ -50,6 +50,8 @@ constexpr RoomEntry roomEntries[] = {
     {"Image21", RoomEvent::Click, Image21Click, {146, 214, 38, 33}, transparentStretched, false, 110},  // the reward
 };
 
+constexpr app::TimerRow timers[] = {{"Timer3", 100}};  // the finished locomotive driving off
+
 }  // namespace
 
 const Module module{
@@ -58,6 +60,7 @@ const Module module{
     .leaveCode = 3,
     .screen = {"Panel5", {-416, 72, 521, 297}, 57600, false, false, 40},
     .roomEntries = roomEntries,
+    .timers = timers,
     .build = build,
     .leaveYes = leaveYes,
     .leaveNo = leaveNo,

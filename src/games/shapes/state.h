@@ -31,4 +31,7 @@ inline bool taken(const ui::Shape& target) { return target.style().brush == ui::
 inline ui::Panel& puzzleScreen(app::Context& ctx) { return ctx.form1.panel("Panel5"); }
 inline ui::Panel& playArea(app::Context& ctx) { return ctx.form1.panel("Panel6"); }
 
+// The game's timer (the finished locomotive driving off), declared in its module.
+inline runtime::Timer& driveOffTimer(app::Context& ctx) { return ctx.form1.timer("Timer3"); }
+
 }  // namespace games::shapes

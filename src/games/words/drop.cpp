@@ -44,7 +44,7 @@ void checkWords(app::Context& ctx) {
     }
     if (harePicture(ctx).visible() && eggPicture(ctx).visible()) {
         exitCircle(ctx).hide();
-        ctx.form1.Timer5.setEnabled(true);
+        finishTimer(ctx).setEnabled(true);
     }
 }
 

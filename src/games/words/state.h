@@ -33,4 +33,7 @@ inline ui::Picture& harePicture(app::Context& ctx) { return ctx.form1.get<ui::Pi
 inline ui::Picture& eggPicture(app::Context& ctx) { return ctx.form1.get<ui::Picture>("ei"); }
 inline ui::Element& exitCircle(app::Context& ctx) { return ctx.form1.window.require("Shape9"); }
 
+// The game's timer (the pause after the last letter), declared in its module.
+inline runtime::Timer& finishTimer(app::Context& ctx) { return ctx.form1.timer("Timer5"); }
+
 }  // namespace games::words
