@@ -75,7 +75,7 @@ void TForm1::Show(runtime::EventLoop& loop) {
     loop.setKeyWindow(&window);
     if (shown_) return;
     shown_ = true;
-    loop.guard([this] { FormShow(); }, "the game window's first show");
+    loop.guardVital([this] { FormShow(); }, "the game window's first show");
 }
 
 }  // namespace app

@@ -17,8 +17,9 @@ Game::Game(app::Platform& platform, std::filesystem::path files, std::filesystem
     loop_.addWindow(form2_.window);
     loop_.addWindow(form1_.window);
     loop_.setKeyWindow(&form2_.window);
-    buildModules(ctx_);
-    loop_.guard([this] { form1_.FormCreate(platform_); }, "the game window's creation");
+    loop_.cannotGoOn = [this] { closeRequested(); };
+    loop_.guardVital([this] { buildModules(ctx_); }, "building the windows");
+    loop_.guardVital([this] { form1_.FormCreate(platform_); }, "the game window's creation");
 }
 
 void Game::closeRequested() { quitFromWindowManager(ctx_); }
