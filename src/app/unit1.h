@@ -8,7 +8,6 @@
 #include "app/screen_panel.h"
 #include "app/timer_row.h"
 
-#include "app/notiz.h"
 #include "app/on_screen_keys.h"
 #include "runtime/event_loop.h"
 #include "runtime/timer.h"
@@ -37,11 +36,8 @@ private:
     std::deque<runtime::Timer> gameTimers_;
 public:
     runtime::Timer Timer6;  // end scene phases
-    TNotiz Notiz1;
     // The hidden text list holding the progress list.
     std::vector<std::string> Memo1;
-    // The window's own Tag: the pattern game's stage.
-    int Tag = 0;
 
     // The shell's own timers, Timer1 and Timer6.
     static std::span<const TimerRow> shellTimers();

@@ -57,6 +57,9 @@ struct Module {
     // Restored before the room timer is started: a game whose restoring
     // loads no picture file, so that it can't fail before the timer runs.
     bool restoredBeforeRoomTimer = false;
+    // The room's welcome while the developers' app builder is open, in place
+    // of the spoken one (null where the game does nothing then).
+    void (*welcomeInBuilder)(app::Context&) = nullptr;
     // The game window's keys, heard on every screen; at most one game per screen reads them.
     void (*keyDown)(app::Context&, const ui::KeyEvent&) = nullptr;
 };

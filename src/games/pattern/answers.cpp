@@ -11,7 +11,7 @@ void x9Click(app::Context& ctx, ui::Element& sender) {
     ctx.seedRandom();
     if (ballTimer(ctx).enabled()) return;
     auto& chosen = dynamic_cast<ui::Picture&>(sender);
-    if (fruitSlot(chosen) != fruitSlot(tile(ctx, 8))) {
+    if (fruitSlot(ctx, tileNumber(chosen)) != fruitSlot(ctx, 8)) {
         sound::oopsDraw(ctx.sounds, ctx.random(), sound::Rule::Redraw, sound::Mode::Async);
         return;
     }

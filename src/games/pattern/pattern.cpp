@@ -51,6 +51,9 @@ constexpr RoomEntry roomEntries[] = {
     {"Image8", RoomEvent::Click, Image8Click, {96, 224, 41, 40}, transparentStretched, false, 90},  // the reward
 };
 
+// With the app builder open, the next finished round advances the stage.
+void nextRoundAdvancesTheStage(app::Context& ctx) { roundsPlayed(ctx) = 10; }
+
 constexpr app::TimerRow timers[] = {{"Timer2", 100}};  // the ball rolling along the row
 
 }  // namespace
@@ -69,6 +72,7 @@ const Module module{
     .showWon = showWon,
     .showNotWon = nullptr,
     .restoredBeforeRoomTimer = true,
+    .welcomeInBuilder = nextRoundAdvancesTheStage,
 };
 
 }  // namespace games::pattern
