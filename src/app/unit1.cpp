@@ -18,9 +18,17 @@ constexpr ScreenPanel shellPanels[] = {
 };
 
 // The shell's own timers; the games' are created between them.
-constexpr TimerRow roomTimer{"Timer1", 1000};       // welcome, then the completion test
-constexpr TimerRow endSceneTimer{"Timer6", 500};    // the end scene's phases
+constexpr TimerRow roomTimer{"Timer1", 1000};    // welcome, then the completion test
+constexpr TimerRow endSceneTimer{"Timer6", 500};  // the end scene's phases
 constexpr TimerRow shellTimerRows[] = {roomTimer, endSceneTimer};
+
+// A deque keeps its timers in place as it grows and when it is moved, as
+// the scheduler, which holds their addresses, needs.
+std::deque<runtime::Timer> createTimers(runtime::EventLoop& loop, std::span<const TimerRow> rows) {
+    std::deque<runtime::Timer> timers;
+    for (const TimerRow& row : rows) timers.emplace_back(loop.scheduler(), std::string(row.name), row.intervalMs, false);
+    return timers;
+}
 
 }  // namespace
 
@@ -33,18 +41,6 @@ void TForm1::addScreen(const ScreenPanel& p) {
     panel.raisedEdge = p.raisedEdge;
     panel.setVisible(p.shownAtStart);
 }
-
-namespace {
-
-// A deque keeps its timers in place as it grows and when it is moved, as
-// the scheduler, which holds their addresses, needs.
-std::deque<runtime::Timer> createTimers(runtime::EventLoop& loop, std::span<const TimerRow> rows) {
-    std::deque<runtime::Timer> timers;
-    for (const TimerRow& row : rows) timers.emplace_back(loop.scheduler(), std::string(row.name), row.intervalMs, false);
-    return timers;
-}
-
-}  // namespace
 
 TForm1::TForm1(runtime::EventLoop& loop, std::span<const TimerRow> gameTimers)
     : window("Form1", clientWidth, clientHeight, color),
