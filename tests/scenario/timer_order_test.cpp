@@ -42,7 +42,7 @@ TEST(GameWindowTimers, ATimerNoGameDeclaredIsAProgrammingFault) {
     testing_support::TempDir dir;
     testing_support::linkShippedFiles(dir);
     testing_support::Harness h(dir.path());
-    EXPECT_THROW(h.form1().timer("Timer7"), std::logic_error);
+    EXPECT_THROW(h.form1().timer("NoGamesTimer"), std::logic_error);
 }
 
 }  // namespace
