@@ -1,5 +1,7 @@
 #include "app/unit1.h"
 
+#include <stdexcept>
+
 #include "app/cursors.h"
 #include "app/platform.h"
 
@@ -15,7 +17,22 @@ constexpr ScreenPanel shellPanels[] = {
     {"Panel10", {216, 400, 289, 401}, ui::colors::green, false, false, 80},    // the end scene
 };
 
+// The shell's own timers; the games' are created between them.
+constexpr TimerRow roomTimer{"Timer1", 1000};    // welcome, then the completion test
+constexpr TimerRow endSceneTimer{"Timer6", 500};  // the end scene's phases
+constexpr TimerRow shellTimerRows[] = {roomTimer, endSceneTimer};
+
+// A deque keeps its timers in place as it grows and when it is moved, as
+// the scheduler, which holds their addresses, needs.
+std::deque<runtime::Timer> createTimers(runtime::EventLoop& loop, std::span<const TimerRow> rows) {
+    std::deque<runtime::Timer> timers;
+    for (const TimerRow& row : rows) timers.emplace_back(loop.scheduler(), std::string(row.name), row.intervalMs, false);
+    return timers;
+}
+
 }  // namespace
+
+std::span<const TimerRow> TForm1::shellTimers() { return shellTimerRows; }
 
 std::span<const ScreenPanel> TForm1::shellScreens() { return shellPanels; }
 
@@ -25,14 +42,17 @@ void TForm1::addScreen(const ScreenPanel& p) {
     panel.setVisible(p.shownAtStart);
 }
 
-TForm1::TForm1(runtime::EventLoop& loop)
+TForm1::TForm1(runtime::EventLoop& loop, std::span<const TimerRow> gameTimers)
     : window("Form1", clientWidth, clientHeight, color),
-      Timer1(loop.scheduler(), "Timer1", 1000, false),
-      Timer2(loop.scheduler(), "Timer2", 100, false),
-      Timer3(loop.scheduler(), "Timer3", 100, false),
-      Timer4(loop.scheduler(), "Timer4", 125, false),
-      Timer5(loop.scheduler(), "Timer5", 2000, false),
-      Timer6(loop.scheduler(), "Timer6", 500, false) {}
+      Timer1(loop.scheduler(), std::string(roomTimer.name), roomTimer.intervalMs, false),
+      gameTimers_(createTimers(loop, gameTimers)),
+      Timer6(loop.scheduler(), std::string(endSceneTimer.name), endSceneTimer.intervalMs, false) {}
+
+runtime::Timer& TForm1::timer(std::string_view name) {
+    for (runtime::Timer& t : gameTimers_)
+        if (t.name() == name) return t;
+    throw std::logic_error("no timer named " + std::string(name) + " in Form1");
+}
 
 void TForm1::FormCreate(Platform& platform) {
     panel("Panel3").bringToFront();
@@ -51,7 +71,7 @@ void TForm1::Show(runtime::EventLoop& loop) {
     loop.setKeyWindow(&window);
     if (shown_) return;
     shown_ = true;
-    loop.guard([this] { FormShow(); }, "the game window's first show");
+    loop.guardVital([this] { FormShow(); }, "the game window's first show");
 }
 
 }  // namespace app

@@ -1,12 +1,13 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/screen_panel.h"
+#include "app/timer_row.h"
 
-#include "app/notiz.h"
 #include "app/on_screen_keys.h"
 #include "runtime/event_loop.h"
 #include "runtime/timer.h"
@@ -25,24 +26,27 @@ public:
     static constexpr int clientHeight = 424;
     static constexpr ui::Color color = 16760767;
 
-    explicit TForm1(runtime::EventLoop& loop);
+    // The games' timers are created between the room's and the end scene's,
+    // in the order given: timers due at the same moment tick in creation order.
+    TForm1(runtime::EventLoop& loop, std::span<const TimerRow> gameTimers);
 
     ui::Window window;
     runtime::Timer Timer1;  // room timer: welcome, then the completion test
-    runtime::Timer Timer2;  // pattern game: ball
-    runtime::Timer Timer3;  // shape puzzle: drive-off
-    runtime::Timer Timer4;  // maze: beetle
-    runtime::Timer Timer5;  // word puzzle: finish
+private:
+    std::deque<runtime::Timer> gameTimers_;
+public:
     runtime::Timer Timer6;  // end scene phases
-    TNotiz Notiz1;
     // The hidden text list holding the progress list.
     std::vector<std::string> Memo1;
-    // The window's own Tag: the pattern game's stage.
-    int Tag = 0;
 
+    // The shell's own timers, Timer1 and Timer6.
+    static std::span<const TimerRow> shellTimers();
     // The shell's screens, each added once in stacking order with the games' screens.
     static std::span<const ScreenPanel> shellScreens();
     void addScreen(const ScreenPanel& screen);
+
+    // A timer a game declared; a name no game declared is a programming fault.
+    runtime::Timer& timer(std::string_view name);
 
     ui::Panel& panel(std::string_view name) const { return window.get<ui::Panel>(name); }
     template <class T>

@@ -1,9 +1,11 @@
 #pragma once
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "app/context.h"
 #include "app/screen_panel.h"
+#include "app/timer_row.h"
 #include "ui/element.h"
 #include "ui/picture_flags.h"
 #include "ui/window.h"
@@ -37,6 +39,8 @@ struct Module {
     int leaveCode;     // the room's Tag while the dialog asks about leaving it; unique, never the shell's own
     app::ScreenPanel screen;  // the game window's panel the game is played on
     std::span<const RoomEntry> roomEntries;
+    // The game window's timers the game runs, created stopped; their handlers are set by build.
+    std::span<const app::TimerRow> timers = {};
     // The game's elements, handlers, timers and steps of the window's creation and first show.
     void (*build)(app::Context&);
     // The dialog's yes: back to the room.
@@ -53,12 +57,17 @@ struct Module {
     // Restored before the room timer is started: a game whose restoring
     // loads no picture file, so that it can't fail before the timer runs.
     bool restoredBeforeRoomTimer = false;
+    // The room's welcome while the developers' app builder is open, in place
+    // of the spoken one (null where the game does nothing then).
+    void (*welcomeInBuilder)(app::Context&) = nullptr;
     // The game window's keys, heard on every screen; at most one game per screen reads them.
     void (*keyDown)(app::Context&, const ui::KeyEvent&) = nullptr;
 };
 
 // Every game, in the order of their progress-file lines.
 std::span<const Module* const> all();
+// Every game's timers, game by game in table order.
+std::vector<app::TimerRow> timers();
 // How many lines of the progress file record a game: one per game.
 inline int progressLines() { return int(all().size()); }
 // The game a leave code asks about, or nullptr (0 nothing, 2 quitting).

@@ -18,6 +18,12 @@ constexpr const Module* table[] = {
 
 std::span<const Module* const> all() { return table; }
 
+std::vector<app::TimerRow> timers() {
+    std::vector<app::TimerRow> rows;
+    for (const Module* m : table) rows.insert(rows.end(), m->timers.begin(), m->timers.end());
+    return rows;
+}
+
 const Module* byLeaveCode(int code) {
     for (const Module* m : table)
         if (m->leaveCode == code) return m;

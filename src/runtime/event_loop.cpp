@@ -17,18 +17,18 @@ bool reactsToMouse(const ui::Element& e) {
     return true;
 }
 
-void EventLoop::guard(const std::function<void()>& handler, std::string_view doing) {
+bool EventLoop::guard(const std::function<void()>& handler, std::string_view doing) {
     std::string mistake;
     try {
         handler();
-        return;
+        return true;
     } catch (const Error& error) {
         errorBoxes_.show(error.what());
-        return;
+        return true;
     } catch (const std::bad_alloc&) {
         // the library's own text is no German sentence
         errorBoxes_.show("Zu wenig Arbeitsspeicher");
-        return;
+        return true;
     } catch (const std::exception& ex) {
         mistake = std::string(doing) + ": " + ex.what();
     } catch (...) {
@@ -36,6 +36,20 @@ void EventLoop::guard(const std::function<void()>& handler, std::string_view doi
     }
     std::cerr << "pummelnest: programming mistake in " << mistake << std::endl;
     mistakes_.push_back(std::move(mistake));
+    return false;
+}
+
+void EventLoop::guardVital(const std::function<void()>& handler, std::string_view doing) {
+    if (!guard(handler, doing)) endForMistake(std::string(doing) + " went wrong");
+}
+
+// Ends as the window manager's close does, keeping the progress; where even
+// that goes wrong, the loop ends all the same.
+void EventLoop::endForMistake(std::string_view why) {
+    if (exitStatus_) return;
+    std::cerr << "pummelnest: " << why << "; the game can't go on and ends, keeping the progress" << std::endl;
+    if (cannotGoOn) guard(cannotGoOn, "the end after a programming mistake");
+    if (!exitStatus_) quit(1);
 }
 
 bool EventLoop::dispatchOne() {
@@ -71,7 +85,10 @@ std::optional<std::int64_t> EventLoop::nextDue() const {
 
 void EventLoop::fireTimer(Timer& t) {
     scheduler_.ticking(t);
-    if (t.onTimer) guard(t.onTimer, t.name() + " tick");
+    if (!t.onTimer) return;
+    int& failed = failedTicks_[&t];
+    failed = guard(t.onTimer, t.name() + " tick") ? 0 : failed + 1;
+    if (failed >= 2) endForMistake(t.name() + " fails on every tick");
 }
 
 void EventLoop::afterHandler() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,14 @@ public:
     // programming mistake, which no child should see: it is written to
     // standard error with what the game was `doing` and kept in mistakes().
     // Either way the program goes on as if the handler had ended there.
-    void guard(const std::function<void()>& handler, std::string_view doing = "a step of the game");
+    // Returns false after a programming mistake.
+    bool guard(const std::function<void()>& handler, std::string_view doing = "a step of the game");
+    // For a step the game can't go on without (building its windows): a
+    // programming mistake in it ends the game through cannotGoOn.
+    void guardVital(const std::function<void()>& handler, std::string_view doing);
+    // How the game ends after a programming mistake it can't go on from: in
+    // a step it needs, or in every tick of a timer (twice in a row).
+    std::function<void()> cannotGoOn;
     // Every programming mistake caught so far, in order: what the game was doing and the exception's text.
     const std::vector<std::string>& mistakes() const { return mistakes_; }
 
@@ -84,6 +92,7 @@ private:
     void handleKey(const InputEvent& e);
     void fireTimer(Timer& t);
     void afterHandler();
+    void endForMistake(std::string_view why);
 
     Clock& clock_;
     Scheduler scheduler_;
@@ -96,6 +105,8 @@ private:
     ui::Window* capturedWindow_ = nullptr;
     std::optional<int> exitStatus_;
     std::vector<std::string> mistakes_;
+    // Each timer's ticks in a row that ended in a programming mistake.
+    std::map<const Timer*, int> failedTicks_;
 };
 
 // True when the element and all its parents react to the mouse.

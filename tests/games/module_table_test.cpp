@@ -37,6 +37,8 @@ std::vector<std::string> tableBreaches(Table table) {
         screens.emplace(shell.name, "the shell");
         stacking.emplace(shell.stacking, "the shell");
     }
+    std::map<std::string_view, std::string_view> timers;
+    for (const app::TimerRow& shell : app::TForm1::shellTimers()) timers.emplace(shell.name, "the shell");
     std::map<int, std::string_view> roomStacking;
     for (const shell::room::RoomObject& own : shell::room::ownRoomObjects()) roomStacking.emplace(own.stacking, "the room");
     for (const games::Module* game : table) {
@@ -60,6 +62,9 @@ std::vector<std::string> tableBreaches(Table table) {
         if (auto [at, fresh] = stacking.emplace(game->screen.stacking, game->name); !fresh)
             breaches.push_back(name + ": stacking place " + std::to_string(game->screen.stacking) + " is " +
                                std::string(at->second) + "'s");
+        for (const app::TimerRow& timer : game->timers)
+            if (auto [at, fresh] = timers.emplace(timer.name, game->name); !fresh)
+                breaches.push_back(name + ": timer " + std::string(timer.name) + " is " + std::string(at->second) + "'s");
         if (game->keyDown)
             if (auto [at, fresh] = keyReaders.emplace(game->screen.name, game->name); !fresh)
                 breaches.push_back(name + ": " + std::string(at->second) + " reads the keys of " + screen + " already");
@@ -101,6 +106,13 @@ games::Module withRoomPicture(games::Module game, int stacking) {
     game.roomEntries = std::span(&entries.back(), 1);
     return game;
 }
+games::Module withTimer(games::Module game, std::string_view timer) {
+    static std::vector<app::TimerRow> rows;
+    rows.reserve(8);
+    rows.push_back({timer, 100});
+    game.timers = std::span(&rows.back(), 1);
+    return game;
+}
 void readKeys(app::Context&, const ui::KeyEvent&) {}
 constexpr games::RoomEntry noEntries[1] = {{"Image1", games::RoomEvent::Click, nullptr, {}, {}, true, 0}};
 
@@ -121,7 +133,7 @@ games::Module game(std::string_view name, int line, int leaveCode, const char* s
 }
 
 TEST(ModuleTable, ASixthGameThatBreaksTheContractIsTold) {
-    const games::Module first = game("first", 1, 1, "Panel2", 20, readKeys);
+    const games::Module first = withTimer(game("first", 1, 1, "Panel2", 20, readKeys), "Timer7");
     struct Case {
         const char* what;
         games::Module sixth;
@@ -139,6 +151,9 @@ TEST(ModuleTable, ASixthGameThatBreaksTheContractIsTold) {
         {"the shell's screen", game("sixth", 2, 7, "Panel3", 100), "sixth: screen Panel3 is the shell's"},
         {"a room picture on the door's stacking place", withRoomPicture(game("sixth", 2, 7, "Panel11", 100), 30),
          "sixth: Image40's stacking place 30 in the room is the room's"},
+        {"another game's timer", withTimer(game("sixth", 2, 7, "Panel11", 100), "Timer7"), "sixth: timer Timer7 is first's"},
+        {"the room's timer", withTimer(game("sixth", 2, 7, "Panel11", 100), "Timer1"), "sixth: timer Timer1 is the shell's"},
+        {"the end scene's timer", withTimer(game("sixth", 2, 7, "Panel11", 100), "Timer6"), "sixth: timer Timer6 is the shell's"},
         {"another screen's stacking place", game("sixth", 2, 7, "Panel11", 20), "sixth: stacking place 20 is first's"},
         {"the shell's stacking place", game("sixth", 2, 7, "Panel11", 10), "sixth: stacking place 10 is the shell's"},
         {"a second key reader on a screen", game("sixth", 2, 7, "Panel2", 100, readKeys),

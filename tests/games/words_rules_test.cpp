@@ -6,7 +6,6 @@
 
 #include "games/words/rules.h"
 
-using games::words::decimal;
 using games::words::overlaps;
 using games::words::Target;
 using games::words::takingTarget;
@@ -64,16 +63,4 @@ TEST(WordRules, TheFirstOverlappingEmptyTargetOfTheSameCaptionTakesTheLetter) {
         {"no targets", {130, 10, 17, 37}, "e", {}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(takingTarget(c.letter, c.caption, c.targets), c.taking) << c.what;
-}
-
-TEST(WordRules, DecimalReadsWholeNumbersOnly) {
-    struct Case {
-        std::string text;
-        std::optional<int> value;
-    };
-    const Case cases[] = {
-        {"216", 216}, {"0", 0}, {"-3", -3}, {"", std::nullopt}, {" 5", std::nullopt},
-        {"5 ", std::nullopt}, {"12a", std::nullopt}, {"-", std::nullopt}, {"99999999999", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(decimal(c.text), c.value) << '"' << c.text << '"';
 }

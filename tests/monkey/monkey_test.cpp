@@ -185,21 +185,21 @@ private:
         Harness& h = *h_;
         app::Context& ctx = h.game().context();
         app::TForm1& form = h.form1();
-        EXPECT_TRUE(form.Tag >= 0 && form.Tag <= 5) << "pattern stage " << form.Tag;
+        EXPECT_TRUE(games::pattern::stage(ctx) >= 0 && games::pattern::stage(ctx) <= 5) << "pattern stage " << games::pattern::stage(ctx);
         const auto& gauge = h.get<ui::Gauge>("Gauge1");
         EXPECT_TRUE(gauge.value() >= gauge.minValue() && gauge.value() <= gauge.maxValue()) << "gauge " << gauge.value();
         EXPECT_GE(games::pattern::roundsPlayed(ctx), 0);
         EXPECT_GE(games::eggs::eggCounter(ctx), 0);
         EXPECT_LE(games::maze::values(ctx).level, 3u);
         for (const char* piece : {"Z1", "Z2", "Z3", "Z4"}) {
-            const int left = games::shapes::remaining(h.element(piece));
+            const int left = games::shapes::remaining(ctx, h.element(piece));
             EXPECT_TRUE(left >= 0 && left <= 9) << piece << " has " << left << " targets left";
         }
         EXPECT_TRUE(h.element("Panel1").tag >= 0 && h.element("Panel1").tag <= 6) << "leave code " << h.element("Panel1").tag;
         EXPECT_TRUE(h.element("Panel3").tag >= 0 && h.element("Panel3").tag <= 2);
         EXPECT_TRUE(form.Timer6.tag >= 0 && form.Timer6.tag <= 2);
         // the beetle timer runs only while the maze is shown; the room timer stops for the end scene
-        EXPECT_TRUE(!form.Timer4.enabled() || h.element("Panel8").visible()) << "the beetle timer runs without the maze";
+        EXPECT_TRUE(!form.timer("Timer4").enabled() || h.element("Panel8").visible()) << "the beetle timer runs without the maze";
         EXPECT_TRUE(!(form.Timer6.enabled() || form.Timer6.tag > 0) || !form.Timer1.enabled()) << "the room timer runs in the end scene";
 
         // nothing won is lost: not from the shelf, not from the disk

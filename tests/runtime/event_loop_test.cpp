@@ -107,6 +107,67 @@ TEST_F(LoopTest, AMistakeTellsTheTimerItHappenedIn) {
     EXPECT_FALSE(loop.errorBoxes().open());
 }
 
+// A timer whose tick ends in a programming mistake twice in a row would
+// fail on every tick: the game can't go on and ends. A single mistake, or
+// the game's own error, lets it go on.
+TEST_F(LoopTest, ATimerThatFailsTickAfterTickEndsTheGame) {
+    enum Tick { Works, Mistake, OwnError };
+    struct Case {
+        const char* what;
+        std::vector<Tick> ticks;
+        int endsAfter;  // 0: never
+    };
+    const Case cases[] = {
+        {"every tick a mistake", {Mistake, Mistake, Mistake}, 2},
+        {"mistakes with a working tick between", {Mistake, Works, Mistake, Works, Mistake}, 0},
+        {"a working tick, then mistakes", {Works, Mistake, Mistake}, 3},
+        {"the game's own error every tick", {OwnError, OwnError, OwnError}, 0},
+    };
+    for (const Case& c : cases) {
+        runtime::VirtualClock time;
+        runtime::EventLoop game(time);
+        int ends = 0;
+        game.cannotGoOn = [&] {
+            ++ends;
+            game.quit(0);
+        };
+        runtime::Timer t(game.scheduler(), "Timer4", 100, true);
+        std::size_t tick = 0;
+        t.onTimer = [&] {
+            const Tick now = c.ticks.at(tick++);
+            if (now == Mistake) throw std::logic_error("no element named Image99 in Form1");
+            if (now == OwnError) throw runtime::Error("Ungültiges Bild");
+        };
+        testing::internal::CaptureStderr();
+        while (tick < c.ticks.size() && !game.exitStatus()) {
+            time.set(time.now() + 100);
+            while (game.dispatchOne()) {
+            }
+            if (game.errorBoxes().open()) game.errorBoxes().close();
+        }
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ends, c.endsAfter ? 1 : 0) << c.what;
+        EXPECT_EQ(tick, c.endsAfter ? std::size_t(c.endsAfter) : c.ticks.size()) << c.what;
+        EXPECT_EQ(told.find("can't go on") != std::string::npos, c.endsAfter != 0) << c.what;
+    }
+}
+
+// A step the game needs (building its windows) that ends in a programming
+// mistake ends the game; the game's own error only shows the box.
+TEST_F(LoopTest, AVitalStepThatFailsEndsTheGame) {
+    int ends = 0;
+    loop.cannotGoOn = [&] { ++ends; };
+    loop.guardVital([] { throw runtime::Error("Ungültiges Bild"); }, "building the windows");
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(loop.exitStatus());
+    testing::internal::CaptureStderr();
+    loop.guardVital([] { throw std::logic_error("no element named Image99 in Form1"); }, "building the windows");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("building the windows went wrong"));
+    EXPECT_EQ(ends, 1);
+    // an end that doesn't end the loop by itself is ended all the same
+    EXPECT_EQ(loop.exitStatus(), 1);
+}
+
 TEST_F(LoopTest, TheErrorTextKeepsAFullStopItAlreadyHas) {
     loop.guard([] { throw runtime::Error("Ungültiges Bild."); });
     EXPECT_EQ(*loop.errorBoxes().current(), "Ungültiges Bild.");

@@ -11,6 +11,7 @@
 #include "harness.h"
 #include "runtime/error.h"
 #include "runtime/random.h"
+#include "shell/intro/counters.h"
 #include "sound/wav.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -100,13 +101,13 @@ TEST(Intro, RunsItsFramesAndShowsTheGameWindowAfter29Point3Seconds) {
     EXPECT_EQ(h.sounds(), (std::vector<Heard>{Looped("marnolux.wav")}));
 
     h.advance(9799);
-    EXPECT_EQ(splash.Timer1.tag, 97);
+    EXPECT_EQ(shell::intro::counters(h.game().context()).logoFrames, 97);
     EXPECT_FALSE(splash.Timer4.enabled());
     h.advance(1);
-    EXPECT_EQ(splash.Timer1.tag, 98);
+    EXPECT_EQ(shell::intro::counters(h.game().context()).logoFrames, 98);
     EXPECT_FALSE(splash.Timer3.enabled());
     EXPECT_TRUE(splash.Timer4.enabled());
-    EXPECT_EQ(splash.Timer3.tag, 0);
+    EXPECT_EQ(shell::intro::counters(h.game().context()).titleOffset, 0);
 
     h.advance(18499);
     EXPECT_FALSE(h.form1().window.visible());
@@ -115,7 +116,7 @@ TEST(Intro, RunsItsFramesAndShowsTheGameWindowAfter29Point3Seconds) {
     EXPECT_TRUE(h.form1().window.visible());
     EXPECT_EQ(label1(h).text(), "370");
     EXPECT_FALSE(label1(h).visible());
-    EXPECT_EQ(splash.Timer3.tag, 370);
+    EXPECT_EQ(shell::intro::counters(h.game().context()).titleOffset, 370);
     EXPECT_FALSE(splash.Timer4.enabled());
     EXPECT_EQ(h.element("Panel4").bounds(), selectionPlace);
 
@@ -168,8 +169,8 @@ TEST(Intro, EscEndsTheIntroAtOnceAndOnlyOnceInEveryPhase) {
         h.keyUp(esc);
         h.advance(1000);
         EXPECT_EQ(h.sounds(), c.sounds);
-        EXPECT_EQ(splash.Timer1.tag, c.logoFrames);
-        EXPECT_EQ(splash.Timer3.tag, c.titleOffset);
+        EXPECT_EQ(shell::intro::counters(h.game().context()).logoFrames, c.logoFrames);
+        EXPECT_EQ(shell::intro::counters(h.game().context()).titleOffset, c.titleOffset);
         EXPECT_EQ(label1(h).text(), c.label);
         EXPECT_FALSE(splash.Timer1.enabled() || splash.Timer3.enabled() || splash.Timer4.enabled());
         const std::vector<ui::Pixel> box = pixelsOf(h.frame(splash.window), paintBox);
@@ -240,7 +241,7 @@ TEST(Intro, PreloadFillsEachElementInOrderAndStopsAtTheFirstMissingFile) {
         // the box stays open: the scrolls and the logo sound go on, and the intro ends in time
         h.advance(28300);
         EXPECT_TRUE(h.game().loop().errorBoxes().open());
-        EXPECT_EQ(h.form2().Timer1.tag, 98);
+        EXPECT_EQ(shell::intro::counters(h.game().context()).logoFrames, 98);
         EXPECT_TRUE(h.form1().window.visible());
         EXPECT_EQ(h.sounds(), (std::vector<Heard>{Looped("marnolux.wav"), Sync("daspummelnest.wav"), Async("mann.wav")}));
         EXPECT_FALSE(hasPicture(h, gone.element));
@@ -345,13 +346,13 @@ TEST(Intro, LogoAndTitleStayInsideThePaintBoxAndLeaveNoTrail) {
     for (int t = 0; t < 98; ++t) {
         SCOPED_TRACE("logo frame " + std::to_string(t));
         h.advance(100);
-        ASSERT_EQ(h.form2().Timer1.tag, t + 1);
+        ASSERT_EQ(shell::intro::counters(h.game().context()).logoFrames, t + 1);
         check({70, 70 - t, 140, 24}, isLogoInk, t <= 70);
     }
     for (int u = 0; u < 370; u += 2) {
         SCOPED_TRACE("title offset " + std::to_string(u));
         h.advance(100);
-        ASSERT_EQ(h.form2().Timer3.tag, u + 2);
+        ASSERT_EQ(shell::intro::counters(h.game().context()).titleOffset, u + 2);
         check({70 - u, 30, titleWidth - 15, 44}, isTitleInk, u <= 200);
     }
     EXPECT_TRUE(h.form1().window.visible());

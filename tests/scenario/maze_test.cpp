@@ -47,7 +47,7 @@ public:
     ui::Element& maze() { return h.element("Panel8"); }
     ui::Point place(const char* name) { return {h.element(name).left(), h.element(name).top()}; }
     ui::Point beetlePlace() { return place("kafer"); }
-    bool running() { return h.form1().Timer4.enabled(); }
+    bool running() { return h.form1().timer("Timer4").enabled(); }
 
     void enter() { h.click("Image25"); }
     void tick(int n = 1) { h.advance(std::int64_t(n) * tickMs); }
@@ -209,7 +209,7 @@ TEST(Maze, EntryPutsTheBeetleAtTheStartOnLevelThree) {
     EXPECT_EQ(p.maze().bounds(), (ui::Rect{0, -3, 627, 445}));
     EXPECT_TRUE(p.h.element("Panel1").visible());
     EXPECT_TRUE(p.running());
-    EXPECT_EQ(p.h.form1().Timer4.interval(), 125);
+    EXPECT_EQ(p.h.form1().timer("Timer4").interval(), 125);
     EXPECT_TRUE(p.h.element("feind").visible());
     EXPECT_TRUE(p.h.element("feind2").visible());
     EXPECT_EQ(p.place("feind"), feind);

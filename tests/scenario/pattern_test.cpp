@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/pattern/handlers.h"
+#include "games/pattern/state.h"
 #include "fixture_files.h"
 #include "harness.h"
 #include "player_fixture.h"
@@ -66,9 +67,10 @@ public:
 
     app::Context& ctx() { return h.game().context(); }
     ui::Picture& tile(int n) { return h.get<ui::Picture>("x" + std::to_string(n)); }
+    int slot(int n) { return games::pattern::fruitSlot(ctx(), n); }
     ui::Gauge& gauge() { return h.get<ui::Gauge>("Gauge1"); }
-    int stage() { return h.form1().Tag; }
-    int& rounds() { return h.form1().Notiz1.Integer2; }
+    int stage() { return games::pattern::stage(ctx()); }
+    int& rounds() { return games::pattern::roundsPlayed(ctx()); }
     bool showing(const char* name) { return h.element(name).showing(); }
 
     // The room as a chosen player finds it (without the room timer's welcome).
@@ -93,7 +95,7 @@ public:
 
     std::vector<int> rowSlots() {
         std::vector<int> slots;
-        for (int n = 1; n <= 8; ++n) slots.push_back(tile(n).tag);
+        for (int n = 1; n <= 8; ++n) slots.push_back(slot(n));
         return slots;
     }
 
@@ -106,12 +108,12 @@ public:
 
     int rightChoice() {
         for (int n : visibleChoices())
-            if (tile(n).tag == tile(8).tag) return n;
+            if (slot(n) == slot(8)) return n;
         return 0;
     }
     int wrongChoice() {
         for (int n : visibleChoices())
-            if (tile(n).tag != tile(8).tag) return n;
+            if (slot(n) != slot(8)) return n;
         return 0;
     }
 
@@ -128,7 +130,7 @@ public:
     std::map<int, int> expectConsistentBoard() {
         std::map<int, int> fruitOfSlot;
         for (int n = 1; n <= 7; ++n) {
-            const int fruit = shownFruit(n), slot = tile(n).tag;
+            const int fruit = shownFruit(n), slot = this->slot(n);
             EXPECT_GE(fruit, 1) << "x" << n;
             EXPECT_LE(fruit, 5) << "x" << n;
             auto [it, added] = fruitOfSlot.emplace(slot, fruit);
@@ -139,11 +141,11 @@ public:
         EXPECT_EQ(distinct.size(), fruitOfSlot.size()) << "two slots show the same fruit";
         std::set<int> choiceSlots;
         for (int n : visibleChoices()) {
-            choiceSlots.insert(tile(n).tag);
-            EXPECT_EQ(shownFruit(n), fruitOfSlot[tile(n).tag]) << "x" << n;
+            choiceSlots.insert(slot(n));
+            EXPECT_EQ(shownFruit(n), fruitOfSlot[slot(n)]) << "x" << n;
         }
         EXPECT_EQ(choiceSlots.size(), visibleChoices().size()) << "two choices show the same fruit";
-        EXPECT_TRUE(choiceSlots.count(tile(8).tag)) << "the missing fruit is not offered";
+        EXPECT_TRUE(choiceSlots.count(slot(8))) << "the missing fruit is not offered";
         EXPECT_EQ(shownFruit(8), question);
         for (int n = 1; n <= 11; ++n) {
             const ui::Bitmap& pic = *tile(n).picture();
@@ -191,7 +193,7 @@ TEST(PatternGame, FirstEntryShowsTheFirstBoardWithAppleCherriesOrPearOnly) {
         EXPECT_EQ(p.h.element("Bevel1").width(), 97);
         EXPECT_EQ(p.gauge().value(), 0);
         for (auto [slot, fruit] : p.expectConsistentBoard()) EXPECT_LE(fruit, 3) << "slot " << slot;
-        if (p.tile(9).tag == p.tile(8).tag) ++leftIsRight;
+        if (p.slot(9) == p.slot(8)) ++leftIsRight;
     }
     EXPECT_GT(leftIsRight, 0);
     EXPECT_LT(leftIsRight, games);
@@ -278,7 +280,7 @@ TEST(PatternGame, WrongAnswersOnlySayOops) {
     for (const Heard& s : heard) EXPECT_PRED1(isOops, s);
     EXPECT_EQ(p.gauge().value(), 0);
     EXPECT_EQ(p.rounds(), 0);
-    EXPECT_FALSE(p.h.form1().Timer2.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer2").enabled());
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(*p.tile(n).picture(), before[std::size_t(n - 1)]) << "x" << n;
 }
 
@@ -292,7 +294,7 @@ TEST(PatternGame, RightAnswerSendsTheBallAndIgnoresFurtherClicks) {
     ASSERT_EQ(p.h.sounds().size(), 1u);
     EXPECT_PRED1(isPraise, p.h.sounds()[0]);
     EXPECT_EQ(p.gauge().value(), 1);
-    EXPECT_TRUE(p.h.form1().Timer2.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer2").enabled());
     EXPECT_EQ(innerSquare(*p.h.get<ui::Picture>("kontrollim").picture()), innerSquare(*p.tile(chosen).picture()));
 
     // while the ball runs, no answer counts and nothing sounds
@@ -309,9 +311,9 @@ TEST(PatternGame, RightAnswerSendsTheBallAndIgnoresFurtherClicks) {
     EXPECT_EQ(p.shownFruit(8), chosenFruit);
     p.h.advance(800);
     EXPECT_EQ(p.shownFruit(8), chosenFruit);
-    EXPECT_TRUE(p.h.form1().Timer2.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer2").enabled());
     p.h.advance(100);
-    EXPECT_FALSE(p.h.form1().Timer2.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer2").enabled());
     EXPECT_EQ(p.rounds(), 1);
     p.expectConsistentBoard();
 }
@@ -343,7 +345,7 @@ TEST(PatternGame, BallRollsAlongThePathAndTheRoundEndsOnTheSixtyNinthTick) {
     p.h.advance(100);
     EXPECT_EQ(p.h.element("Shape5").left(), 135);
     EXPECT_EQ(p.h.element("Shape5").top(), 122);
-    EXPECT_EQ(p.h.form1().Notiz1.Integer1, 0);
+    EXPECT_EQ(games::pattern::ballStep(p.ctx()), 0);
     EXPECT_EQ(p.shownFruit(8), question);
 }
 
@@ -453,7 +455,7 @@ TEST(PatternGame, WinningWithoutTheRewardPictureStopsAtTheLoad) {
     EXPECT_TRUE(p.showing("Panel2"));
     EXPECT_FALSE(p.h.element("Panel1").visible());
     EXPECT_EQ(p.shownFruit(8), blank);
-    EXPECT_FALSE(p.h.form1().Timer2.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer2").enabled());
 }
 
 TEST(PatternGame, ExitCircleAsksWhetherToLeaveOnAnyButton) {
@@ -507,10 +509,10 @@ TEST(PatternGame, LeavingByYesAndComingBackPlaysAtStageZero) {
     for (int n = 1; n <= 7; ++n) EXPECT_GE(p.shownFruit(n), 1) << "x" << n;
     const int chosen = p.rightChoice();
     ASSERT_NE(chosen, 0);
-    EXPECT_EQ(p.tile(chosen).tag, 0);
+    EXPECT_EQ(p.slot(chosen), 0);
     p.h.clearSounds();
     p.h.click("x" + std::to_string(chosen));
-    EXPECT_TRUE(p.h.form1().Timer2.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer2").enabled());
     ASSERT_EQ(p.h.sounds().size(), 1u);
     EXPECT_PRED1(isPraise, p.h.sounds()[0]);
     p.h.advance(ballTicksMs);

@@ -10,6 +10,7 @@
 
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "games/pattern/state.h"
 #include "harness.h"
 #include "player_fixture.h"
 #include "ui/label.h"
@@ -208,7 +209,7 @@ TEST_F(Room, EveryLeaveCodeAnsweredYesOrNo) {
             ask(c.code);
             // the shape puzzle is hidden while its question stands
             if (c.code == 3) h->element("Panel5").hide();
-            h->form1().Timer4.setEnabled(c.code == 5);
+            h->form1().timer("Timer4").setEnabled(c.code == 5);
             h->clearSounds();
 
             h->click(yes ? "Image9" : "Image10");
@@ -230,7 +231,7 @@ TEST_F(Room, EveryLeaveCodeAnsweredYesOrNo) {
                 }
                 EXPECT_THAT(h->sounds(), ElementsAre(Async("nein.wav")));
             }
-            EXPECT_EQ(h->form1().Timer4.enabled(), c.code == 5 && !yes);
+            EXPECT_EQ(h->form1().timer("Timer4").enabled(), c.code == 5 && !yes);
             if (c.screen) h->element(c.screen).hide();
         }
     }
@@ -240,14 +241,14 @@ TEST_F(Room, EveryLeaveCodeAnsweredYesOrNo) {
 TEST_F(Room, YesOnLeavingThePatternGameResetsItAndSaysJa) {
     h->click("Image4");
     ASSERT_TRUE(h->element("Panel2").visible());
-    h->form1().Tag = 2;
+    games::pattern::stage(h->game().context()) = 2;
     h->click("Shape6");
     ASSERT_EQ(leaveCode(), 1);
     h->mouseMove(h->centre("Image9"));
     h->clearSounds();
     h->click("Image9");
     EXPECT_THAT(h->sounds(), ElementsAre(Async("ja.wav")));
-    EXPECT_EQ(h->form1().Tag, 0);
+    EXPECT_EQ(games::pattern::stage(h->game().context()), 0);
     EXPECT_TRUE(room().visible());
     EXPECT_FALSE(h->element("Panel2").visible());
 }
@@ -308,5 +309,5 @@ TEST(RoomWelcome, IsSilentWhereTheDevelopmentEnvironmentRuns) {
     h.advance(1000);
     EXPECT_THAT(h.sounds(), IsEmpty());
     EXPECT_EQ(h.form1().Timer1.tag, 1);
-    EXPECT_EQ(h.form1().Notiz1.Integer2, 10);
+    EXPECT_EQ(games::pattern::roundsPlayed(h.game().context()), 10);
 }

@@ -8,6 +8,7 @@
 #include "app/unit1.h"
 #include "assets/picture_file.h"
 #include "assets/resources.h"
+#include "games/pattern/state.h"
 #include "harness.h"
 #include "player_fixture.h"
 #include "shell/selection/progress_file.h"
@@ -176,10 +177,10 @@ TEST(Selection, PatternGameRecordedAsWonLeavesItAtStageZero) {
     dir.write("m1.dat", savedProgress("10000"));
     Harness h(dir.path());
     skipIntro(h);
-    h.form1().Tag = 3;
+    games::pattern::stage(h.game().context()) = 3;
     h.get<ui::Gauge>("Gauge1").setValue(7);
     h.click("Image17");
-    EXPECT_EQ(h.form1().Tag, 0);
+    EXPECT_EQ(games::pattern::stage(h.game().context()), 0);
     EXPECT_EQ(h.get<ui::Gauge>("Gauge1").value(), 0);
     EXPECT_TRUE(h.element("Image8").visible());
 }

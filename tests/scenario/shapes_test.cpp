@@ -11,6 +11,7 @@
 
 #include "assets/file_names.h"
 #include "games/shapes/shapes.h"
+#include "games/shapes/state.h"
 #include "harness.h"
 #include "player_fixture.h"
 #include "runtime/random.h"
@@ -164,7 +165,7 @@ TEST(ShapePuzzle, ScreenIsLaidOutInCreationOrder) {
         EXPECT_EQ(s.style().penClear, !part.piece);
         EXPECT_EQ(s.cursor, part.piece ? ui::cursors::hand : ui::cursors::arrow);
         if (part.piece) {
-            EXPECT_EQ(s.tag, part.count);
+            EXPECT_EQ(games::shapes::remaining(p.h.game().context(), s), part.count);
             EXPECT_EQ(s.style().pen, ui::colors::black);
             EXPECT_EQ(s.style().penWidth, 1);
         }
@@ -256,7 +257,7 @@ TEST(ShapePuzzle, DropTakesTheFirstFreeOverlappedTargetOfItsKind) {
         p.h.advance(pause += 97);  // each drop draws from another seed
         for (const std::string& t : c.takenBefore) p.shape(t).setBrush(ui::colors::red);
         ui::Element& piece = p.h.element(c.piece);
-        const int count = piece.tag;
+        const int count = games::shapes::remaining(p.h.game().context(), piece);
 
         const std::uint32_t seed = p.drop(c.piece, c.at);
 
@@ -266,11 +267,11 @@ TEST(ShapePuzzle, DropTakesTheFirstFreeOverlappedTargetOfItsKind) {
         std::sort(expectedRed.begin(), expectedRed.end());
         std::sort(nowRed.begin(), nowRed.end());
         EXPECT_EQ(nowRed, expectedRed);
-        EXPECT_EQ(piece.tag, count - (c.taken ? 1 : 0));
-        EXPECT_EQ(piece.visible(), piece.tag > 0);
+        EXPECT_EQ(games::shapes::remaining(p.h.game().context(), piece), count - (c.taken ? 1 : 0));
+        EXPECT_EQ(piece.visible(), games::shapes::remaining(p.h.game().context(), piece) > 0);
         EXPECT_EQ(p.place(c.piece), home[kindOf.at(c.piece)]);
         EXPECT_EQ(p.h.sounds(), dropSound(c.taken != nullptr, seed));
-        EXPECT_FALSE(p.h.form1().Timer3.enabled());
+        EXPECT_FALSE(p.h.form1().timer("Timer3").enabled());
     }
 }
 
@@ -302,7 +303,7 @@ TEST(ShapePuzzle, OnlyTheLeftButtonDragsAndAnyReleaseDrops) {
     EXPECT_EQ(p.h.sounds(), dropSound(false, seed));
     EXPECT_EQ(p.place("Z4"), (ui::Point{345, 216}));  // kind 2's home, 6 px below its start
     EXPECT_THAT(p.redTargets(), IsEmpty());
-    EXPECT_EQ(p.h.element("Z4").tag, 1);
+    EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element("Z4")), 1);
 }
 
 // The mouse stays with the piece outside the play area and the window: the
@@ -344,10 +345,10 @@ TEST(ShapePuzzle, WholePuzzleDrivesOffAndPutsTheRewardOnTheShelf) {
     std::vector<Heard> expected = p.playToTheEnd([&](int drop) {
         SCOPED_TRACE("after drop " + std::to_string(drop + 1));
         for (const auto& [name, counts] : countsAfterEachDrop) {
-            EXPECT_EQ(p.h.element(name).tag, counts[std::size_t(drop)]) << name;
+            EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element(name)), counts[std::size_t(drop)]) << name;
             EXPECT_EQ(p.h.element(name).visible(), counts[std::size_t(drop)] > 0) << name;
         }
-        EXPECT_EQ(p.h.form1().Timer3.enabled(), drop == 8);
+        EXPECT_EQ(p.h.form1().timer("Timer3").enabled(), drop == 8);
     });
     expected.push_back(Sync("lokinRegal.wav"));
     EXPECT_EQ(p.h.sounds(), expected);
@@ -360,14 +361,14 @@ TEST(ShapePuzzle, WholePuzzleDrivesOffAndPutsTheRewardOnTheShelf) {
     p.h.advance(81 * 100);
     EXPECT_EQ(p.h.element("Panel6").left(), 8 - 82 * 3);
     EXPECT_TRUE(p.h.element("Panel5").showing());
-    EXPECT_TRUE(p.h.form1().Timer3.enabled());
+    EXPECT_TRUE(p.h.form1().timer("Timer3").enabled());
     // the locomotive is cut off at the play area's edge
     const ui::Bitmap& f = p.h.frame(p.h.form1().window);
     for (int x = 0; x < screenPlace.left; ++x) ASSERT_EQ(f.at(x, 250), ui::toPixel(16760767)) << "x " << x;
 
     p.h.clearSounds();
     p.h.advance(100);
-    EXPECT_FALSE(p.h.form1().Timer3.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer3").enabled());
     EXPECT_THAT(p.h.sounds(), IsEmpty());
     EXPECT_EQ(p.h.element("Panel6").left(), 8);
     EXPECT_FALSE(p.h.element("Panel5").visible());
@@ -381,10 +382,10 @@ TEST(ShapePuzzle, WholePuzzleDrivesOffAndPutsTheRewardOnTheShelf) {
         EXPECT_TRUE(p.h.element(name).visible()) << name;
         EXPECT_EQ(p.place(name), home[kind]) << name;
     }
-    EXPECT_EQ(p.h.element("Z1").tag, 1);
-    EXPECT_EQ(p.h.element("Z2").tag, 3);
-    EXPECT_EQ(p.h.element("Z3").tag, 4);
-    EXPECT_EQ(p.h.element("Z4").tag, 1);
+    EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element("Z1")), 1);
+    EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element("Z2")), 3);
+    EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element("Z3")), 4);
+    EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element("Z4")), 1);
 
     // the reward opens the fresh puzzle; quitting records the win in line 2
     p.h.click("Image21");
@@ -402,7 +403,7 @@ TEST(ShapePuzzle, DriveOffWithoutTheRewardPictureStopsAtTheLoad) {
     p.playToTheEnd();
     p.h.advance(82 * 100);
     EXPECT_THAT(p.h.errorBoxes(), ElementsAre("Datei Lok2.bmp kann nicht geöffnet werden."));
-    EXPECT_FALSE(p.h.form1().Timer3.enabled());
+    EXPECT_FALSE(p.h.form1().timer("Timer3").enabled());
     EXPECT_TRUE(p.h.element("Z3").visible());
     EXPECT_THAT(p.redTargets(), IsEmpty());
     EXPECT_FALSE(p.h.element("Image20").visible());
@@ -427,7 +428,7 @@ TEST(ShapePuzzle, LeavingHalfDoneAndComingBackFindsThePuzzleAsItWas) {
         EXPECT_TRUE(p.h.element("Panel5").showing());
         EXPECT_FALSE(p.h.element("Panel1").visible());
         EXPECT_THAT(p.redTargets(), ElementsAre("L8", "l10"));
-        EXPECT_EQ(p.h.element("Z2").tag, 2);
+        EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.h.element("Z2")), 2);
         EXPECT_TRUE(p.h.element("Z2").visible());
         EXPECT_FALSE(p.h.element("Z1").visible());
         EXPECT_EQ(p.place("Z4"), (ui::Point{345, 210}));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/unit1.h"
+#include "games/pattern/state.h"
 #include "harness.h"
 #include "player_fixture.h"
 #include "ui/label.h"
@@ -64,7 +65,7 @@ public:
         for (int answer = 0; answer < 40 && shown("Panel2"); ++answer) {
             for (int n = 9; n <= 11; ++n) {
                 const std::string choice = "x" + std::to_string(n);
-                if (shown(choice) && h.element(choice).tag == h.element("x8").tag) {
+                if (shown(choice) && games::pattern::fruitSlot(h.game().context(), n) == games::pattern::fruitSlot(h.game().context(), 8)) {
                     h.click(choice);
                     break;
                 }

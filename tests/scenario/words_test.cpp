@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "games/words/state.h"
 #include "player_fixture.h"
 #include "runtime/random.h"
 #include "ui/label.h"
@@ -57,6 +58,7 @@ protected:
     ui::Label& target(int n) { return h->get<ui::Label>("f" + std::to_string(n)); }
     ui::Label& letter(int n) { return h->get<ui::Label>("Label" + std::to_string(n)); }
     ui::Element& puzzle() { return h->element("Panel9"); }
+    const games::words::Values& grab() { return games::words::values(h->game().context()); }
     ui::Element& room() { return h->element("Panel1"); }
     bool shown(std::string_view name) { return h->element(name).visible(); }
 
@@ -108,7 +110,7 @@ protected:
         EXPECT_FALSE(shown("hase"));
         EXPECT_FALSE(shown("ei"));
         EXPECT_TRUE(shown("Shape9"));
-        EXPECT_FALSE(h->form1().Timer5.enabled());
+        EXPECT_FALSE(h->form1().timer("Timer5").enabled());
     }
 
     TempDir dir;
@@ -125,7 +127,7 @@ TEST_F(WordPuzzle, EntersFromEitherRoomObjectAsLaidOut) {
         EXPECT_EQ(puzzle().bounds(), (ui::Rect{puzzlePlace.x, puzzlePlace.y, 489, 321}));
         EXPECT_FALSE(room().visible());
         expectFresh();
-        EXPECT_EQ(puzzle().tag, 41);
+        EXPECT_EQ(grab().grabX, 41);
         EXPECT_EQ(letter(9).cursor, ui::cursors::hand2);
         EXPECT_EQ(h->element("Shape9").cursor, ui::cursors::handPoint);
         puzzle().hide();
@@ -162,8 +164,8 @@ TEST_F(WordPuzzle, ALetterFollowsThePointerWhereverItGoesAndReturnsHome) {
     h->clearSounds();
     const ui::Rect start = letter(10).windowRect();
     h->mouseDown({start.left + 5, start.top + 11});
-    EXPECT_EQ(puzzle().tag, 5);
-    EXPECT_EQ(puzzle().hint, "11");
+    EXPECT_EQ(grab().grabX, 5);
+    EXPECT_EQ(grab().grabY, 11);
     // outside the panel and outside the window: the grab point stays under the pointer
     for (ui::Point p : {ui::Point{600, 20}, ui::Point{-30, 500}}) {
         h->mouseMove(p);
@@ -263,17 +265,17 @@ TEST_F(WordPuzzle, ARightButtonPressAndReleaseAtHomeChangesNothing) {
     h->mouseDown({r.left + 4, r.top + 9}, ui::MouseButton::Right);
     h->mouseMove({r.left + 40, r.top - 60});
     h->mouseUp({r.left + 40, r.top - 60}, ui::MouseButton::Right);
-    EXPECT_EQ(puzzle().tag, 4);
-    EXPECT_EQ(puzzle().hint, "9");
+    EXPECT_EQ(grab().grabX, 4);
+    EXPECT_EQ(grab().grabY, 9);
     expectFresh();
     EXPECT_THAT(h->sounds(), IsEmpty());
 }
 
 // A drag that began outside the game window reaches a letter before any
-// letter was ever grabbed: the grab Y is then no number.
+// letter was ever grabbed: there is no grab Y then.
 TEST_F(WordPuzzle, AMoveOntoALetterBeforeAnyGrabLeavesItWhereItIs) {
     enter();
-    ASSERT_EQ(puzzle().hint, "");
+    ASSERT_EQ(grab().grabY, std::nullopt);
     h->mouse(h->form2().window, runtime::MouseAction::Down, {5, 5}, ui::MouseButton::Left);
     h->mouseMove(h->centre("Label11"));
     h->mouseMove({h->centre("Label11").x + 1, h->centre("Label11").y + 1});
@@ -290,7 +292,7 @@ TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
     EXPECT_FALSE(shown("hase"));
     EXPECT_TRUE(h->get<ui::Picture>("ei").hasPicture());
     EXPECT_TRUE(shown("Shape9"));
-    EXPECT_FALSE(h->form1().Timer5.enabled());
+    EXPECT_FALSE(h->form1().timer("Timer5").enabled());
     EXPECT_EQ(h->sounds().back(), Sync("osterei.wav"));
 
     // a miss after the word is complete announces nothing again
@@ -306,7 +308,7 @@ TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
     EXPECT_TRUE(shown("hase"));
     EXPECT_TRUE(shown("ei"));
     EXPECT_FALSE(shown("Shape9"));
-    EXPECT_TRUE(h->form1().Timer5.enabled());
+    EXPECT_TRUE(h->form1().timer("Timer5").enabled());
 }
 
 TEST_F(WordPuzzle, TheFinishComesTwoSecondsLaterWithTheExitHiddenMeanwhile) {
@@ -433,7 +435,7 @@ TEST(WordPuzzleMissingPicture, AMissingHase2GivesOneErrorBoxAndTheFinishIsNotRep
     h.closeErrorBox();
     h.advance(10000);
     EXPECT_EQ(h.errorBoxes().size(), 1u);
-    EXPECT_FALSE(h.form1().Timer5.enabled());
+    EXPECT_FALSE(h.form1().timer("Timer5").enabled());
     // the hare stands on the shelf without a picture
     EXPECT_TRUE(h.element("Image28").visible());
     EXPECT_TRUE(h.element("Image29").visible());

@@ -17,7 +17,7 @@ namespace {
 void caught(app::Context& ctx) {
     ctx.sounds.playSync(assets::sounds::ver);
     mazeScreen(ctx).hide();
-    ctx.form1.Timer4.setEnabled(false);
+    beetleTimer(ctx).setEnabled(false);
 }
 
 // feind patrols up and down, feind2 left and right; both catch the moved
@@ -60,7 +60,7 @@ void Timer4Timer(app::Context& ctx) {
     ctx.sounds.playSync(assets::sounds::gew);
     mazeScreen(ctx).hide();
     roomBeetle(ctx).moveTo(onTheShelf.x, onTheShelf.y);
-    ctx.form1.Timer4.setEnabled(false);
+    beetleTimer(ctx).setEnabled(false);
 }
 
 }  // namespace games::maze

@@ -19,7 +19,7 @@ void Image25Click(app::Context& ctx, ui::Element&) {
     v.feindStep = -birdSpeed;
     v.feind2Step = -birdSpeed;
     chooseLevel(ctx, highestLevel);
-    ctx.form1.Timer4.setEnabled(true);
+    beetleTimer(ctx).setEnabled(true);
 }
 
 // Leave code 5: the maze keeps running beneath the dialog.
@@ -34,7 +34,7 @@ void leaveToRoom(app::Context& ctx) {
     beetle(ctx).moveTo(beetleHome.x, beetleHome.y);
     mazeScreen(ctx).hide();
     app::room(ctx).show();
-    ctx.form1.Timer4.setEnabled(false);
+    beetleTimer(ctx).setEnabled(false);
 }
 
 }  // namespace games::maze

@@ -12,7 +12,7 @@ namespace {
 void build(app::Context& ctx) {
     buildField(ctx);
     ui::Window& window = ctx.form1.window;
-    ctx.form1.Timer4.onTimer = [&ctx] { Timer4Timer(ctx); };
+    beetleTimer(ctx).onTimer = [&ctx] { Timer4Timer(ctx); };
     window.require("Label1").onClick = [&ctx](ui::Element&) { Label1Click(ctx); };
     window.require("Label2").onClick = [&ctx](ui::Element&) { Label2Click(ctx); };
     window.require("Label3").onClick = [&ctx](ui::Element&) { Label3Click(ctx); };
@@ -31,6 +31,8 @@ constexpr RoomEntry roomEntries[] = {
     {"Image25", RoomEvent::Click, Image25Click, {366, 246, 44, 28}, transparent, true, 140},  // beetle, on the shelf once the maze is won
 };
 
+constexpr app::TimerRow timers[] = {{"Timer4", 125}};  // the beetle and the birds moving
+
 }  // namespace
 
 const Module module{
@@ -39,6 +41,7 @@ const Module module{
     .leaveCode = 5,
     .screen = {"Panel8", {-525, 269, 627, 445}, ui::colors::buttonFace, false, false, 90},
     .roomEntries = roomEntries,
+    .timers = timers,
     .build = build,
     .leaveYes = leaveToRoom,
     .leaveNo = nullptr,

@@ -27,4 +27,7 @@ inline ui::Picture& beetle(app::Context& ctx) { return ctx.form1.get<ui::Picture
 // The room's beetle: where it stands tells whether the maze is won.
 inline ui::Element& roomBeetle(app::Context& ctx) { return ctx.form1.window.require("Image25"); }
 
+// The game's timer (the beetle and the birds moving), declared in its module.
+inline runtime::Timer& beetleTimer(app::Context& ctx) { return ctx.form1.timer("Timer4"); }
+
 }  // namespace games::maze

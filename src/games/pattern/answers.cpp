@@ -9,13 +9,13 @@ namespace games::pattern {
 // The running ball is the only thing that holds back a second answer.
 void x9Click(app::Context& ctx, ui::Element& sender) {
     ctx.seedRandom();
-    if (ctx.form1.Timer2.enabled()) return;
+    if (ballTimer(ctx).enabled()) return;
     auto& chosen = dynamic_cast<ui::Picture&>(sender);
-    if (fruitSlot(chosen) != fruitSlot(tile(ctx, 8))) {
+    if (fruitSlot(ctx, tileNumber(chosen)) != fruitSlot(ctx, 8)) {
         sound::oopsDraw(ctx.sounds, ctx.random(), sound::Rule::Redraw, sound::Mode::Async);
         return;
     }
-    ctx.form1.Timer2.setEnabled(true);
+    ballTimer(ctx).setEnabled(true);
     sound::praiseDraw(ctx.sounds, ctx.random(), sound::Rule::Redraw, sound::Mode::Async);
     copyArea(ctx.form1.get<ui::Picture>("kontrollim"), chosen, innerSquare);
     auto& gauge = ctx.form1.get<ui::Gauge>("Gauge1");

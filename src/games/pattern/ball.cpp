@@ -19,7 +19,7 @@ constexpr int ballSpeed = 3;
 void endRound(app::Context& ctx, ui::Element& ball) {
     ball.moveTo(ballHome.x, ballHome.y);
     ballStep(ctx) = rollingLeft;
-    ctx.form1.Timer2.setEnabled(false);
+    ballTimer(ctx).setEnabled(false);
     int& rounds = roundsPlayed(ctx);
     ++rounds;
     copyArea(tile(ctx, 8), ctx.form1.get<ui::Picture>("leer"), innerSquare);

@@ -20,15 +20,17 @@ void dealChoices(app::Context& ctx) {
     const bool threeChoices = stage(ctx) >= 4;
     x11.setVisible(threeChoices);
     const int kinds = threeChoices ? 3 : 2;
-    fruitSlot(x9) = random.draw(kinds);
+    int& first = fruitSlot(ctx, 9);
+    int& second = fruitSlot(ctx, 10);
+    first = random.draw(kinds);
     do {
-        fruitSlot(x10) = random.draw(kinds);
-    } while (fruitSlot(x10) == fruitSlot(x9));
-    if (threeChoices) fruitSlot(x11) = 3 - fruitSlot(x9) - fruitSlot(x10);
+        second = random.draw(kinds);
+    } while (second == first);
+    if (threeChoices) fruitSlot(ctx, 11) = 3 - first - second;
 }
 
 void paintTiles(app::Context& ctx, const Fruits& fruits, std::span<const int> tiles, std::string_view prefix) {
-    for (int n : tiles) DrawFruit(ctx, fruits.bySlot(fruitSlot(tile(ctx, n))), n, prefix);
+    for (int n : tiles) DrawFruit(ctx, fruits.bySlot(fruitSlot(ctx, n)), n, prefix);
 }
 
 constexpr int row[] = {1, 2, 3, 4, 5, 6, 7};
@@ -54,15 +56,13 @@ void firstBoardSetUp(app::Context& ctx) {
     ctx.seedRandom();
     stage(ctx) = 1;
     runtime::Random& random = ctx.random();
-    ui::Picture& x9 = tile(ctx, 9);
-    ui::Picture& x10 = tile(ctx, 10);
     Fruits fruits;
     fruits.first = 1 + random.draw(3);
     do {
         fruits.second = 1 + random.draw(3);
         setRowSlots(ctx, 1);
-        fruitSlot(x9) = random.draw(2);
-        fruitSlot(x10) = 1 - fruitSlot(x9);
+        fruitSlot(ctx, 9) = random.draw(2);
+        fruitSlot(ctx, 10) = 1 - fruitSlot(ctx, 9);
     } while (fruits.second == fruits.first);
     paintTiles(ctx, fruits, row, "x");
     paintTiles(ctx, fruits, choices, "X");

@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "assets/file_names.h"
 #include "games/pattern/handlers.h"
+#include "games/pattern/state.h"
 
 namespace games::pattern {
 
@@ -16,7 +17,7 @@ void build(app::Context& ctx) {
     buildBoard(ctx);
     for (int n : {9, 10, 11})
         tile(ctx, n).onClick = [&ctx](ui::Element& sender) { x9Click(ctx, sender); };
-    ctx.form1.Timer2.onTimer = [&ctx] { Timer2Timer(ctx); };
+    ballTimer(ctx).onTimer = [&ctx] { Timer2Timer(ctx); };
     ctx.form1.window.require("Shape6").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape6MouseUp(ctx); };
     ctx.form1.panel("Panel2").onResize = [&ctx](ui::Element&) { Panel2Resize(ctx); };
     ctx.form1.showSteps.push_back([&ctx] { firstBoardSetUp(ctx); });
@@ -50,6 +51,11 @@ constexpr RoomEntry roomEntries[] = {
     {"Image8", RoomEvent::Click, Image8Click, {96, 224, 41, 40}, transparentStretched, false, 90},  // the reward
 };
 
+// With the app builder open, the next finished round advances the stage.
+void nextRoundAdvancesTheStage(app::Context& ctx) { roundsPlayed(ctx) = 10; }
+
+constexpr app::TimerRow timers[] = {{"Timer2", 100}};  // the ball rolling along the row
+
 }  // namespace
 
 const Module module{
@@ -58,6 +64,7 @@ const Module module{
     .leaveCode = 1,
     .screen = {"Panel2", {-104, 97, 433, 273}, 16713993, false, false, 20},
     .roomEntries = roomEntries,
+    .timers = timers,
     .build = build,
     .leaveYes = leaveYes,
     .leaveNo = nullptr,
@@ -65,6 +72,7 @@ const Module module{
     .showWon = showWon,
     .showNotWon = nullptr,
     .restoredBeforeRoomTimer = true,
+    .welcomeInBuilder = nextRoundAdvancesTheStage,
 };
 
 }  // namespace games::pattern

@@ -19,7 +19,7 @@ constexpr const char* roomFruits[] = {"Image4", "Image5", "Image6", "Image7"};
 
 void setRowSlots(app::Context& ctx, int stage) {
     const Stage& s = stageRules(stage);
-    for (int n = 1; n <= 8; ++n) fruitSlot(tile(ctx, n)) = s.rowSlots[std::size_t(n - 1)];
+    for (int n = 1; n <= 8; ++n) fruitSlot(ctx, n) = s.rowSlots[std::size_t(n - 1)];
 }
 
 void NextStage(app::Context& ctx) {

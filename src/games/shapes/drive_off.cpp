@@ -34,7 +34,7 @@ void Timer3Timer(app::Context& ctx) {
     ui::Panel& area = playArea(ctx);
     area.setLeft(area.left() - driveStep);
     if (!hasDrivenOff(area.left())) return;
-    ctx.form1.Timer3.setEnabled(false);
+    driveOffTimer(ctx).setEnabled(false);
     resetPuzzle(ctx);
     putLocomotiveOnTheShelf(ctx);
     puzzleScreen(ctx).hide();

@@ -23,15 +23,15 @@ ui::Element& piece(app::Context& ctx, int number);
 // Every piece gets its fresh count and is shown, wherever it stands.
 void resetCounts(app::Context& ctx);
 // The home table, filled when the window is first shown.
-void fillHomeTable(Memory& memory);
+void fillHomeTable(app::Context& ctx);
 
 void Image20Click(app::Context& ctx, ui::Element& sender);
 void Image21Click(app::Context& ctx, ui::Element& sender);
 void Shape8MouseUp(app::Context& ctx);
 
-void Z2MouseDown(Memory& memory, const ui::MouseEvent& m);
-void Z2MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m);
-void Z2MouseUp(app::Context& ctx, Memory& memory, ui::Element& piece);
+void Z2MouseDown(app::Context& ctx, const ui::MouseEvent& m);
+void Z2MouseMove(app::Context& ctx, ui::Element& piece, const ui::MouseEvent& m);
+void Z2MouseUp(app::Context& ctx, ui::Element& piece);
 
 void Timer3Timer(app::Context& ctx);
 // The puzzle won, now or in a saved game: its reward on the shelf in place of the room's locomotive.

@@ -37,32 +37,32 @@ ui::Element& piece(app::Context& ctx, int number) { return ctx.form1.window.requ
 void resetCounts(app::Context& ctx) {
     for (const PieceCount& fresh : freshCounts) {
         ui::Element& p = ctx.form1.window.require(fresh.piece);
-        remaining(p) = fresh.count;
+        remaining(ctx, p) = fresh.count;
         p.show();
     }
 }
 
-void fillHomeTable(Memory& memory) { memory.homes = homeTable; }
+void fillHomeTable(app::Context& ctx) { memory(ctx).homes = homeTable; }
 
 // Any button picks the piece up.
-void Z2MouseDown(Memory& memory, const ui::MouseEvent& m) { memory.grab = {m.x, m.y}; }
+void Z2MouseDown(app::Context& ctx, const ui::MouseEvent& m) { memory(ctx).grab = {m.x, m.y}; }
 
-void Z2MouseMove(Memory& memory, ui::Element& piece, const ui::MouseEvent& m) { ui::dragBy(piece, m, memory.grab); }
+void Z2MouseMove(app::Context& ctx, ui::Element& piece, const ui::MouseEvent& m) { ui::dragBy(piece, m, memory(ctx).grab); }
 
 // Any button drops the piece, also one that never moved.
-void Z2MouseUp(app::Context& ctx, Memory& memory, ui::Element& piece) {
+void Z2MouseUp(app::Context& ctx, ui::Element& piece) {
     ctx.seedRandom();
     if (ui::Shape* found = fittingTarget(ctx, piece)) {
         found->setBrush(ui::colors::red);
-        if (--remaining(piece) <= 0) piece.hide();
+        if (--remaining(ctx, piece) <= 0) piece.hide();
         sound::praiseDraw(ctx.sounds, ctx.random(), sound::Rule::Silence, sound::Mode::Sync);
     } else {
         sound::oopsDraw(ctx.sounds, ctx.random(), sound::Rule::Silence, sound::Mode::Async);
     }
-    const ui::Point home = memory.homes.at(std::size_t(std::stoi(kind(piece)) - 1));
+    const ui::Point home = memory(ctx).homes.at(std::size_t(std::stoi(kind(piece)) - 1));
     piece.moveTo(home.x, home.y);
     if (!allPiecesPlaced(ctx)) return;
-    ctx.form1.Timer3.setEnabled(true);
+    driveOffTimer(ctx).setEnabled(true);
     ctx.sounds.playSync(assets::sounds::lokinRegal);
 }
 

@@ -2,8 +2,6 @@
 // the room, its way out through the dialog and its reward on the shelf.
 #include "games/shapes/shapes.h"
 
-#include <memory>
-
 #include "app/screens.h"
 #include "games/shapes/handlers.h"
 
@@ -11,25 +9,24 @@ namespace games::shapes {
 
 namespace {
 
-void wirePieces(app::Context& ctx, const std::shared_ptr<Memory>& memory) {
+void wirePieces(app::Context& ctx) {
     for (int n = 1; n <= 4; ++n) {
         ui::Element& p = piece(ctx, n);
-        p.onMouseDown = [memory](ui::Element&, const ui::MouseEvent& m) { Z2MouseDown(*memory, m); };
-        p.onMouseMove = [memory](ui::Element& sender, const ui::MouseEvent& m) { Z2MouseMove(*memory, sender, m); };
-        p.onMouseUp = [&ctx, memory](ui::Element& sender, const ui::MouseEvent&) { Z2MouseUp(ctx, *memory, sender); };
+        p.onMouseDown = [&ctx](ui::Element&, const ui::MouseEvent& m) { Z2MouseDown(ctx, m); };
+        p.onMouseMove = [&ctx](ui::Element& sender, const ui::MouseEvent& m) { Z2MouseMove(ctx, sender, m); };
+        p.onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Z2MouseUp(ctx, sender); };
     }
 }
 
 void build(app::Context& ctx) {
     buildPuzzle(ctx);
-    auto memory = std::make_shared<Memory>();
-    wirePieces(ctx, memory);
+    wirePieces(ctx);
     ctx.form1.window.require("Shape8").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape8MouseUp(ctx); };
-    ctx.form1.Timer3.onTimer = [&ctx] { Timer3Timer(ctx); };
+    driveOffTimer(ctx).onTimer = [&ctx] { Timer3Timer(ctx); };
     ctx.form1.createSteps.push_back([&ctx] {
         for (int n = 1; n <= 4; ++n) piece(ctx, n).cursor = ui::cursors::hand;
     });
-    ctx.form1.showSteps.push_back([memory] { fillHomeTable(*memory); });
+    ctx.form1.showSteps.push_back([&ctx] { fillHomeTable(ctx); });
 }
 
 void leaveYes(app::Context& ctx) {
@@ -50,6 +47,8 @@ constexpr RoomEntry roomEntries[] = {
     {"Image21", RoomEvent::Click, Image21Click, {146, 214, 38, 33}, transparentStretched, false, 110},  // the reward
 };
 
+constexpr app::TimerRow timers[] = {{"Timer3", 100}};  // the finished locomotive driving off
+
 }  // namespace
 
 const Module module{
@@ -58,6 +57,7 @@ const Module module{
     .leaveCode = 3,
     .screen = {"Panel5", {-416, 72, 521, 297}, 57600, false, false, 40},
     .roomEntries = roomEntries,
+    .timers = timers,
     .build = build,
     .leaveYes = leaveYes,
     .leaveNo = leaveNo,

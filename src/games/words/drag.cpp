@@ -10,17 +10,17 @@ namespace games::words {
 
 // Any button grabs.
 void Label9MouseDown(app::Context& ctx, const ui::MouseEvent& m) {
-    grabX(ctx) = m.x;
-    grabY(ctx) = std::to_string(m.y);
+    values(ctx).grabX = m.x;
+    values(ctx).grabY = m.y;
 }
 
-// Before any letter was ever grabbed the grab Y is no number, and a move
-// that reaches a letter then leaves it where it is.
+// Before any letter was ever grabbed there is no grab Y, and a move that
+// reaches a letter then leaves it where it is.
 void Label9MouseMove(app::Context& ctx, ui::Element& sender, const ui::MouseEvent& m) {
     if (!m.leftHeld) return;
-    const std::optional<int> y = decimal(grabY(ctx));
-    if (!y) return;
-    ui::dragBy(sender, m, {grabX(ctx), *y});
+    const Values& v = values(ctx);
+    if (!v.grabY) return;
+    ui::dragBy(sender, m, {v.grabX, *v.grabY});
 }
 
 }  // namespace games::words

@@ -44,16 +44,17 @@ void checkWords(app::Context& ctx) {
     }
     if (harePicture(ctx).visible() && eggPicture(ctx).visible()) {
         exitCircle(ctx).hide();
-        ctx.form1.Timer5.setEnabled(true);
+        finishTimer(ctx).setEnabled(true);
     }
 }
 
 }  // namespace
 
-ui::Point homeOf(const ui::Element& letter) {
-    const std::optional<int> left = decimal(letter.hint);
-    if (!left) throw std::logic_error(letter.name() + " has no home");
-    return {*left, letter.tag};
+ui::Point homeOf(app::Context& ctx, const ui::Element& letter) {
+    const auto& homes = values(ctx).homes;
+    const auto home = homes.find(letter.name());
+    if (home == homes.end()) throw std::logic_error(letter.name() + " has no home");
+    return home->second;
 }
 
 // Any button drops. The letter stays in sight where it was dropped until
@@ -65,7 +66,7 @@ void Label5MouseUp(app::Context& ctx, ui::Element& sender) {
         dropped.hide();
         taking->setColor(dropped.color());
     }
-    const ui::Point home = homeOf(dropped);
+    const ui::Point home = homeOf(ctx, dropped);
     dropped.moveTo(home.x, home.y);
     checkWords(ctx);
 }

@@ -27,7 +27,7 @@ void loadRewardPictures(app::Context& ctx) {
 // The timer stops first: a reward picture that can't be loaded ends the
 // finish once, instead of every two seconds.
 void Timer5Timer(app::Context& ctx) {
-    ctx.form1.Timer5.setEnabled(false);
+    finishTimer(ctx).setEnabled(false);
     ctx.sounds.playAsync(assets::sounds::osterhe);
     takeLettersOff(ctx);
     putRewardsOnTheShelf(ctx);

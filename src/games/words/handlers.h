@@ -9,7 +9,7 @@ namespace games::words {
 void buildPuzzle(app::Context& ctx);
 
 // A letter's home: Left from its Hint, Top from its Tag.
-ui::Point homeOf(const ui::Element& letter);
+ui::Point homeOf(app::Context& ctx, const ui::Element& letter);
 // Every loose letter shown again and every target white.
 void takeLettersOff(app::Context& ctx);
 // The egg and the hare on the shelf, with their pictures.

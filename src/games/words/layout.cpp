@@ -67,13 +67,10 @@ ui::Label& add(ui::Window& window, ui::Panel& panel, const Letter& l) {
 void buildPuzzle(app::Context& ctx) {
     ui::Window& window = ctx.form1.window;
     ui::Panel& panel = puzzle(ctx);
-    // the grab X as the layout stores it, before any letter was grabbed
-    grabX(ctx) = 41;
     for (const Letter& t : targets) add(window, panel, t);
     for (const Letter& l : looseLetters) {
         ui::Label& loose = add(window, panel, l);
-        loose.hint = std::to_string(l.bounds.left);
-        loose.tag = l.bounds.top;
+        values(ctx).homes[l.name] = {l.bounds.left, l.bounds.top};
         loose.cursor = ui::cursors::hand2;
     }
     window.add<ui::Shape>(&panel, "Shape9", ui::Rect{463, 295, 25, 25}, exitCircleStyle).cursor = ui::cursors::handPoint;

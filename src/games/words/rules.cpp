@@ -1,6 +1,5 @@
 #include "games/words/rules.h"
 
-#include <charconv>
 
 namespace games::words {
 
@@ -14,14 +13,6 @@ std::optional<std::size_t> takingTarget(const ui::Rect& letter, std::string_view
         if (overlaps(letter, t.bounds) && t.caption == caption && t.empty) return i;
     }
     return std::nullopt;
-}
-
-std::optional<int> decimal(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
 }
 
 }  // namespace games::words

@@ -27,8 +27,4 @@ struct Target {
 // exactly its caption (letter case counts) and is still empty.
 std::optional<std::size_t> takingTarget(const ui::Rect& letter, std::string_view caption, std::span<const Target> targets);
 
-// A whole decimal number, negative ones too, or nothing (an empty text
-// included).
-std::optional<int> decimal(std::string_view text);
-
 }  // namespace games::words

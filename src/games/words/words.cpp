@@ -21,7 +21,7 @@ void build(app::Context& ctx) {
         l.onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Label5MouseUp(ctx, sender); };
     }
     exitCircle(ctx).onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape9MouseUp(ctx); };
-    ctx.form1.Timer5.onTimer = [&ctx] { Timer5Timer(ctx); };
+    finishTimer(ctx).onTimer = [&ctx] { Timer5Timer(ctx); };
 }
 
 // Yes to leaving: a fresh puzzle next time; the shelf's egg gets its
@@ -70,6 +70,8 @@ constexpr RoomEntry roomEntries[] = {
     {"Image29", RoomEvent::Click, Image26Click, {107, 261, 31, 51}, transparentAutoSize, false, 180},  // the reward: hare
 };
 
+constexpr app::TimerRow timers[] = {{"Timer5", 2000}};  // the pause after the last letter
+
 }  // namespace
 
 const Module module{
@@ -78,6 +80,7 @@ const Module module{
     .leaveCode = 6,
     .screen = {"Panel9", {158, 401, 489, 321}, ui::colors::green, false, false, 60},
     .roomEntries = roomEntries,
+    .timers = timers,
     .build = build,
     .leaveYes = leaveYes,
     .leaveNo = nullptr,

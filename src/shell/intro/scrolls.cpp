@@ -3,6 +3,7 @@
 
 #include "app/unit2.h"
 #include "assets/catalogue.h"
+#include "shell/intro/counters.h"
 #include "shell/intro/handlers.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
@@ -43,13 +44,14 @@ void copyToPaintBox(ui::Window& window, const ui::Bitmap& buffer, const ui::Edge
 void Timer3Timer(app::Context& ctx) {
     app::TForm2& form = ctx.form2;
     ui::Fonts& fonts = ctx.platform.fonts();
-    const int t = form.Timer1.tag;
+    int& frames = counters(ctx).logoFrames;
+    const int t = frames;
     const ui::Bitmap buffer = composeFrame(fonts, 290, 66, logoText, ui::colors::fuchsia);
     const ui::TextSize size = fonts.measure(introFont(), logoText);
     // the source's right and bottom are w and h, one short of the text cell's
     copyToPaintBox(form.window, buffer, {1, 1, size.width, size.height}, {70, 70 - t, 210, 94 - t});
-    form.Timer1.tag = t + 1;
-    if (form.Timer1.tag == logoFrames) {
+    frames = t + 1;
+    if (frames == logoFrames) {
         form.Timer3.setEnabled(false);
         form.Timer4.setEnabled(true);
     }
@@ -58,14 +60,15 @@ void Timer3Timer(app::Context& ctx) {
 void Timer4Timer(app::Context& ctx) {
     app::TForm2& form = ctx.form2;
     ui::Fonts& fonts = ctx.platform.fonts();
-    const int u = form.Timer3.tag;
+    int& offset = counters(ctx).titleOffset;
+    const int u = offset;
     const ui::Bitmap buffer = composeFrame(fonts, 890, 66, titleText, ui::colors::yellow);
     const int w = fonts.measure(introFont(), titleText).width;
     // the text and four black columns after it, rows 1 to 43
     copyToPaintBox(form.window, buffer, {1, 1, w + 5, 44}, {70 - u, 30, w + 55 - u, 74});
-    form.Timer3.tag = u + titleStep;
-    form.window.get<ui::Label>("Label1").setText(std::to_string(form.Timer3.tag));
-    if (form.Timer3.tag >= titleEnd) introEnd(ctx);
+    offset = u + titleStep;
+    form.window.get<ui::Label>("Label1").setText(std::to_string(offset));
+    if (offset >= titleEnd) introEnd(ctx);
 }
 
 }  // namespace shell::intro

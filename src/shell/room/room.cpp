@@ -53,8 +53,8 @@ void Image3Click(app::Context& ctx) {
 void welcome(app::Context& ctx) {
     ctx.form1.Timer1.tag = 1;
     if (ctx.platform.appBuilderWindowExists()) {
-        // the next finished round of the pattern game advances its stage
-        ctx.form1.Notiz1.Integer2 = 10;
+        for (const games::Module* game : games::all())
+            if (game->welcomeInBuilder) game->welcomeInBuilder(ctx);
         return;
     }
     ctx.sounds.playSync(assets::sounds::sp);
