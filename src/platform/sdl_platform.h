@@ -35,11 +35,8 @@ public:
     ui::Fonts& fonts() override { return *fonts_; }
     // The screen as the game sees it, at the scale.
     ui::Point screenSize() override;
-    // The screen in its own pixels.
+    // The screen in its own pixels: as last told to rescale(), or as SDL knows it.
     ui::Point desktopSize() const;
-    // What the screen was last known to measure; the splash window, which
-    // covers it, tells when it changes.
-    void screenResized(ui::Point size) { screen_ = size; }
     void registerCursor(int number, const app::CursorImage& image) override;
 
     // The cursor for a cursor number: the game's own, the system's hand, or the arrow.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -20,18 +21,22 @@ struct Found {
 // A window that went while we looked is no reason to end.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
-// Minimised by a window manager: unmapped, with the state it keeps for it.
-bool iconified(Display* d, Window w) {
-    Atom type = 0;
+// The first 32-bit item of a window's property of that type, if it has one.
+std::optional<long> firstItem(Display* d, Window w, const char* property, Atom type) {
+    Atom actual = 0;
     int format = 0;
     unsigned long items = 0, left = 0;
     unsigned char* data = nullptr;
-    const Atom state = XInternAtom(d, "WM_STATE", False);
-    const bool iconic = XGetWindowProperty(d, w, state, 0, 2, False, state, &type, &format, &items, &left, &data) == Success &&
-                        items >= 1 && format == 32 && reinterpret_cast<long*>(data)[0] == IconicState;
+    std::optional<long> item;
+    if (XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 1, False, type, &actual, &format, &items, &left, &data) == Success &&
+        items >= 1 && format == 32)
+        item = reinterpret_cast<long*>(data)[0];
     if (data) XFree(data);
-    return iconic;
+    return item;
 }
+
+// Minimised by a window manager: unmapped, with the state it keeps for it.
+bool iconified(Display* d, Window w) { return firstItem(d, w, "WM_STATE", XInternAtom(d, "WM_STATE", False)) == IconicState; }
 
 bool isGameWindow(Display* d, Window w) {
     XClassHint hint{};
@@ -77,17 +82,7 @@ void activate(Display* d, Window root, Window w, bool managed) {
     XMapRaised(d, w);
 }
 
-bool windowManagerRuns(Display* d, Window root) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, left = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &left, &data) == Success &&
-                       items == 1;
-    if (data) XFree(data);
-    return found;
-}
+bool windowManagerRuns(Display* d, Window root) { return firstItem(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).has_value(); }
 
 }  // namespace
 

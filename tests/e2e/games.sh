@@ -187,17 +187,24 @@ leg() {
   wait_idle
   wait_still
 }
-play_maze() {
-  local x y beetle gx gy moving stopped
+# The beetle in the room clicked and level 1 chosen: the maze runs.
+open_maze() {
+  local x y gx gy
   read -r x y <<<"$MAZE_BEETLE"
   read -r gx gy <<<"$MAZE_GROUND"
-  beetle=$(pixel_at "$x" "$y")
   click_at "$x" "$y"
   wait_pixel 3000 "$gx" "$gy" "$BUTTON_FACE" || fail "the beetle did not open the maze"
   wait_idle
   read -r x y <<<"$MAZE_LEVEL1"
   click_at "$x" "$y"
   wait_idle
+}
+
+play_maze() {
+  local beetle gx gy moving stopped
+  read -r gx gy <<<"$MAZE_GROUND"
+  beetle=$(pixel_at $MAZE_BEETLE)
+  open_maze
   shot maze
   leg Up
   # along the top with the arrow held down

@@ -60,14 +60,8 @@ second_start
 wait_until 50 game_on_top || fail "the second start did not bring the game window over the other one"
 
 # the maze, then the other window takes the keyboard
-read -r x y <<<"$MAZE_BEETLE"
+open_maze
 read -r gx gy <<<"$MAZE_GROUND"
-click_at "$x" "$y"
-wait_pixel 3000 "$gx" "$gy" "$BUTTON_FACE" || fail "the beetle did not open the maze"
-wait_idle
-read -r x y <<<"$MAZE_LEVEL1"
-click_at "$x" "$y"
-wait_idle
 xdotool windowfocus --sync "$other"
 before=$(window_sum)
 xdotool key Down
