@@ -1,20 +1,14 @@
 #pragma once
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "app/element_table.h"
 
 namespace app {
 
-// A screen of the game window: one of its panels, shown, hidden and moved
-// into place. The shell and every game declare their own.
-struct ScreenPanel {
-    const char* name;
-    ui::Rect bounds;  // design bounds: where a hidden panel lies parked
-    ui::Color color;
-    bool raisedEdge;
-    bool shownAtStart;
-    // The screen's place among all screens: a higher place is created later
-    // and lies above. Unique over the shell's and the games' screens.
-    int stacking;
-};
+// A screen of the game window: one of its panels, hidden until its turn,
+// then shown, hidden and moved into place; its bounds are where it lies
+// parked. The shell and every game declare their own, each with a stacking
+// place unique over all screens.
+constexpr ElementRow screenPanel(std::string_view name, ui::Rect bounds, ui::Color color) {
+    return hidden(panel(name, bounds, color));
+}
 
 }  // namespace app

@@ -10,11 +10,11 @@ namespace app {
 namespace {
 
 // The shell's own screens; the games' lie between and above them.
-constexpr ScreenPanel shellPanels[] = {
-    {"Panel1", {-24, 0, 665, 401}, 16760767, false, false, 10},                // the room
-    {"Panel4", {88, 39, 497, 333}, 16760767, false, true, 30},                 // the player selection
-    {"Panel3", {256, 224, 105, 57}, ui::colors::yellow, false, false, 70},     // the confirmation dialog
-    {"Panel10", {216, 400, 289, 401}, ui::colors::green, false, false, 80},    // the end scene
+constexpr StackedRow shellPanels[] = {
+    {10, screenPanel("Panel1", {-24, 0, 665, 401}, 16760767)},             // the room
+    {30, shown(screenPanel("Panel4", {88, 39, 497, 333}, 16760767))},  // the player selection
+    {70, screenPanel("Panel3", {256, 224, 105, 57}, ui::colors::yellow)},  // the confirmation dialog
+    {80, screenPanel("Panel10", {216, 400, 289, 401}, ui::colors::green)}, // the end scene
 };
 
 // The shell's own timers; the games' are created between them.
@@ -34,13 +34,7 @@ std::deque<runtime::Timer> createTimers(runtime::EventLoop& loop, std::span<cons
 
 std::span<const TimerRow> TForm1::shellTimers() { return shellTimerRows; }
 
-std::span<const ScreenPanel> TForm1::shellScreens() { return shellPanels; }
-
-void TForm1::addScreen(const ScreenPanel& p) {
-    auto& panel = window.add<ui::Panel>(nullptr, p.name, p.bounds, p.color);
-    panel.raisedEdge = p.raisedEdge;
-    panel.setVisible(p.shownAtStart);
-}
+std::span<const StackedRow> TForm1::shellScreens() { return shellPanels; }
 
 TForm1::TForm1(runtime::EventLoop& loop, std::span<const TimerRow> gameTimers)
     : window("Form1", clientWidth, clientHeight, color),

@@ -41,9 +41,8 @@ public:
 
     // The shell's own timers, Timer1 and Timer6.
     static std::span<const TimerRow> shellTimers();
-    // The shell's screens, each added once in stacking order with the games' screens.
-    static std::span<const ScreenPanel> shellScreens();
-    void addScreen(const ScreenPanel& screen);
+    // The shell's screens, added in stacking order with the games' screens.
+    static std::span<const StackedRow> shellScreens();
 
     // A timer a game declared; a name no game declared is a programming fault.
     runtime::Timer& timer(std::string_view name);

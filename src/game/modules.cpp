@@ -1,8 +1,8 @@
 #include "game/modules.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "app/element_table.h"
 #include "app/stored_pictures.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
@@ -19,11 +19,9 @@ namespace {
 
 // The shell's and the games' screens, in stacking order.
 void addScreens(app::TForm1& form) {
-    std::vector<app::ScreenPanel> screens(form.shellScreens().begin(), form.shellScreens().end());
+    std::vector<app::StackedRow> screens(form.shellScreens().begin(), form.shellScreens().end());
     for (const games::Module* game : games::all()) screens.push_back(game->screen);
-    // the browser's library has no std::ranges::sort yet
-    std::sort(screens.begin(), screens.end(), [](const app::ScreenPanel& a, const app::ScreenPanel& b) { return a.stacking < b.stacking; });
-    for (const app::ScreenPanel& screen : screens) form.addScreen(screen);
+    app::addElements(form.window, nullptr, app::inStackingOrder(std::move(screens)));
 }
 
 // The game window has one key slot; every game that reads keys hears them.

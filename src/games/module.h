@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/context.h"
+#include "app/element_table.h"
 #include "app/screen_panel.h"
 #include "app/timer_row.h"
 #include "ui/element.h"
-#include "ui/picture_flags.h"
 #include "ui/window.h"
 
 // The contract between the shell and a game. The shell (the room, the
@@ -20,24 +20,21 @@ namespace games {
 enum class RoomEvent { Click, MouseUp };
 
 // A picture in the room that opens the game (and may stand on the shelf as
-// its reward), with the handler it gets and the hand cursor.
+// its reward), with the handler it gets; the room gives it the hand cursor.
 struct RoomEntry {
-    std::string_view element;
-    RoomEvent event;
-    void (*handler)(app::Context&, ui::Element& sender);
-    ui::Rect bounds;  // in the room
-    ui::PictureFlags looks;
-    bool shownAtStart;
     // The picture's place among the room's pictures: a higher place is
     // created later and lies above. Unique over the room's and the games' pictures.
     int stacking;
+    app::ElementRow picture;  // in the room
+    RoomEvent event;
+    void (*handler)(app::Context&, ui::Element& sender);
 };
 
 struct Module {
     std::string_view name;
     int progressLine;  // 1 … the number of games: the progress file's line that records the win
     int leaveCode;     // the room's Tag while the dialog asks about leaving it; unique, never the shell's own
-    app::ScreenPanel screen;  // the game window's panel the game is played on
+    app::StackedRow screen;  // the game window's panel the game is played on, made by app::screenPanel
     std::span<const RoomEntry> roomEntries;
     // The game window's timers the game runs, created stopped; their handlers are set by build.
     std::span<const app::TimerRow> timers = {};

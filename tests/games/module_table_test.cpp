@@ -33,19 +33,19 @@ std::vector<std::string> tableBreaches(Table table) {
     std::map<std::string_view, std::string_view> keyReaders;
     std::map<std::string_view, std::string_view> screens;
     std::map<int, std::string_view> stacking;
-    for (const app::ScreenPanel& shell : app::TForm1::shellScreens()) {
-        screens.emplace(shell.name, "the shell");
+    for (const app::StackedRow& shell : app::TForm1::shellScreens()) {
+        screens.emplace(shell.row.name, "the shell");
         stacking.emplace(shell.stacking, "the shell");
     }
     std::map<std::string_view, std::string_view> timers;
     for (const app::TimerRow& shell : app::TForm1::shellTimers()) timers.emplace(shell.name, "the shell");
     std::map<int, std::string_view> roomStacking;
-    for (const shell::room::RoomObject& own : shell::room::ownRoomObjects()) roomStacking.emplace(own.stacking, "the room");
+    for (const app::StackedRow& own : shell::room::ownRoomObjects()) roomStacking.emplace(own.stacking, "the room");
     for (const games::Module* game : table) {
         const std::string name(game->name);
         for (const games::RoomEntry& entry : game->roomEntries)
             if (auto [at, fresh] = roomStacking.emplace(entry.stacking, game->name); !fresh)
-                breaches.push_back(name + ": " + std::string(entry.element) + "'s stacking place " + std::to_string(entry.stacking) +
+                breaches.push_back(name + ": " + std::string(entry.picture.name) + "'s stacking place " + std::to_string(entry.stacking) +
                                    " in the room is " + std::string(at->second) + "'s");
         if (game->leaveCode == shell::room::leaveCodes::none || game->leaveCode == shell::room::leaveCodes::quit)
             breaches.push_back(name + ": leave code " + std::to_string(game->leaveCode) + " is the shell's own");
@@ -56,8 +56,8 @@ std::vector<std::string> tableBreaches(Table table) {
                                std::to_string(table.size()));
         if (!lines.insert(game->progressLine).second)
             breaches.push_back(name + ": progress line " + std::to_string(game->progressLine) + " is taken");
-        const std::string screen = game->screen.name;
-        if (auto [at, fresh] = screens.emplace(game->screen.name, game->name); !fresh)
+        const std::string screen(game->screen.row.name);
+        if (auto [at, fresh] = screens.emplace(game->screen.row.name, game->name); !fresh)
             breaches.push_back(name + ": screen " + screen + " is " + std::string(at->second) + "'s");
         if (auto [at, fresh] = stacking.emplace(game->screen.stacking, game->name); !fresh)
             breaches.push_back(name + ": stacking place " + std::to_string(game->screen.stacking) + " is " +
@@ -66,7 +66,7 @@ std::vector<std::string> tableBreaches(Table table) {
             if (auto [at, fresh] = timers.emplace(timer.name, game->name); !fresh)
                 breaches.push_back(name + ": timer " + std::string(timer.name) + " is " + std::string(at->second) + "'s");
         if (game->keyDown)
-            if (auto [at, fresh] = keyReaders.emplace(game->screen.name, game->name); !fresh)
+            if (auto [at, fresh] = keyReaders.emplace(game->screen.row.name, game->name); !fresh)
                 breaches.push_back(name + ": " + std::string(at->second) + " reads the keys of " + screen + " already");
     }
     if (int(table.size()) > shell::progress::fileLines)
@@ -79,11 +79,11 @@ std::vector<std::string> tableBreaches(Table table) {
 std::vector<std::string> missingElements(Table table, const ui::Window& window) {
     std::vector<std::string> missing;
     for (const games::Module* game : table) {
-        if (!dynamic_cast<const ui::Panel*>(window.find(game->screen.name)))
-            missing.push_back(std::string(game->name) + ": no screen panel " + game->screen.name);
+        if (!dynamic_cast<const ui::Panel*>(window.find(game->screen.row.name)))
+            missing.push_back(std::string(game->name) + ": no screen panel " + std::string(game->screen.row.name));
         for (const games::RoomEntry& entry : game->roomEntries)
-            if (!window.find(entry.element))
-                missing.push_back(std::string(game->name) + ": no room entry " + std::string(entry.element));
+            if (!window.find(entry.picture.name))
+                missing.push_back(std::string(game->name) + ": no room entry " + std::string(entry.picture.name));
     }
     return missing;
 }
@@ -102,7 +102,7 @@ void nothing(app::Context&) {}
 games::Module withRoomPicture(games::Module game, int stacking) {
     static std::vector<games::RoomEntry> entries;
     entries.reserve(8);
-    entries.push_back({"Image40", games::RoomEvent::Click, nullptr, {}, {}, true, stacking});
+    entries.push_back({stacking, app::picture("Image40", {}), games::RoomEvent::Click, nullptr});
     game.roomEntries = std::span(&entries.back(), 1);
     return game;
 }
@@ -114,14 +114,14 @@ games::Module withTimer(games::Module game, std::string_view timer) {
     return game;
 }
 void readKeys(app::Context&, const ui::KeyEvent&) {}
-constexpr games::RoomEntry noEntries[1] = {{"Image1", games::RoomEvent::Click, nullptr, {}, {}, true, 0}};
+constexpr games::RoomEntry noEntries[1] = {{0, app::picture("Image1", {}), games::RoomEvent::Click, nullptr}};
 
 games::Module game(std::string_view name, int line, int leaveCode, const char* screen = "Panel2", int stacking = 20,
                    void (*keys)(app::Context&, const ui::KeyEvent&) = nullptr) {
     return games::Module{.name = name,
                          .progressLine = line,
                          .leaveCode = leaveCode,
-                         .screen = {screen, {}, 0, false, false, stacking},
+                         .screen = {stacking, app::screenPanel(screen, {}, 0)},
                          .roomEntries = std::span(noEntries, 0),
                          .build = nothing,
                          .leaveYes = nothing,
@@ -181,7 +181,7 @@ TEST(ModuleTable, MoreGamesThanTheFileHasLinesAreTold) {
 TEST(ModuleTable, AScreenOrRoomEntryMissingFromTheWindowIsTold) {
     ui::Window window("Form1", 100, 100, ui::colors::white);
     window.add<ui::Panel>(nullptr, "Panel2", ui::Rect{0, 0, 10, 10}, ui::colors::white);
-    constexpr games::RoomEntry entries[] = {{"Image99", games::RoomEvent::Click, nullptr, {}, {}, true, 990}};
+    constexpr games::RoomEntry entries[] = {{990, app::picture("Image99", {}), games::RoomEvent::Click, nullptr}};
     games::Module present = game("present", 1, 1, "Panel2");
     games::Module absent = game("absent", 2, 3, "Panel99");
     absent.roomEntries = entries;

@@ -14,7 +14,7 @@ namespace {
 void build(app::Context& ctx) {
     buildHunt(ctx);
     ctx.form1.get<ui::Picture>("Image22").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Image22MouseUp(ctx); };
-    for (const Marker& m : markers)
+    for (const app::ElementRow& m : markers)
         marker(ctx, m.name).onMouseUp = [&ctx](ui::Element& sender, const ui::MouseEvent&) { Shape12MouseUp(ctx, sender); };
     ctx.form1.get<ui::Shape>("Shape30").onMouseUp = [&ctx](ui::Element&, const ui::MouseEvent&) { Shape30MouseUp(ctx); };
     ctx.form1.showSteps.push_back([&ctx] { loadHuntPicture(ctx); });
@@ -29,11 +29,11 @@ void leaveYes(app::Context& ctx) {
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image24").visible(); }
 
-// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+// Its pictures in the room: stacking place, the picture, its event and handler.
 constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image23", RoomEvent::MouseUp, Image23MouseUp, {310, 257, 44, 41}, transparentAutoSize, true, 120},  // eggs
-    {"Image24", RoomEvent::MouseUp, Image23MouseUp, {112, 168, 41, 41}, transparentAutoSize, false, 130},  // the reward
+    {120, app::picture("Image23", {310, 257, 44, 41}, transparentAutoSize), RoomEvent::MouseUp, Image23MouseUp},  // eggs
+    {130, app::hidden(app::picture("Image24", {112, 168, 41, 41}, transparentAutoSize)), RoomEvent::MouseUp, Image23MouseUp},  // the reward
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ const Module module{
     .name = "eggs",
     .progressLine = 3,
     .leaveCode = 4,
-    .screen = {"Panel7", {-168, 210, 525, 464}, ui::colors::buttonFace, true, false, 50},
+    .screen = {50, app::withRaisedEdge(app::screenPanel("Panel7", {-168, 210, 525, 464}, ui::colors::buttonFace))},
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

@@ -31,7 +31,7 @@ void putEggsOnTheShelf(app::Context& ctx) {
 }
 
 void hideAllFrames(app::Context& ctx) {
-    for (const Marker& m : markers) hideFrame(marker(ctx, m.name));
+    for (const app::ElementRow& m : markers) hideFrame(marker(ctx, m.name));
 }
 
 void Image22MouseUp(app::Context& ctx) {

@@ -8,16 +8,11 @@ namespace games::eggs {
 
 namespace {
 
-constexpr ui::Rect picturePlace{-15, 304, 521, 464};
 // The picture takes its own size when loaded, keeping its top-left corner.
-constexpr ui::PictureFlags pictureFlags{.stretch = true, .autoSize = true};
+constexpr app::ElementRow huntPicture = app::pointing(app::picture("Image22", {-15, 304, 521, 464}, {.stretch = true, .autoSize = true}));
 
-// Every frame starts hidden: a shown frame marks a marker as already found,
-// so a frame shown from the start would keep that egg from ever counting.
-constexpr ui::Shape::Style markerStyle{.brushClear = true, .pen = ui::rgb(255, 0, 0), .penWidth = 3, .penClear = true};
-
-constexpr ui::Rect exitPlace{495, 434, 25, 25};
 constexpr ui::Shape::Style exitCircle{.type = ui::ShapeType::Circle, .brush = ui::colors::red, .pen = ui::colors::black};
+constexpr app::ElementRow exitRow = app::pointing(app::shape("Shape30", {495, 434, 25, 25}, exitCircle));
 
 }  // namespace
 
@@ -29,10 +24,9 @@ ui::Shape& marker(app::Context& ctx, std::string_view name) { return ctx.form1.g
 void buildHunt(app::Context& ctx) {
     ui::Window& window = ctx.form1.window;
     ui::Panel& panel = huntPanel(ctx);
-    window.add<ui::Picture>(&panel, "Image22", picturePlace, pictureFlags).cursor = ui::cursors::handPoint;
-    for (const Marker& m : markers)
-        window.add<ui::Shape>(&panel, std::string(m.name), m.bounds, markerStyle).cursor = ui::cursors::handPoint;
-    window.add<ui::Shape>(&panel, "Shape30", exitPlace, exitCircle).cursor = ui::cursors::handPoint;
+    app::addElement(window, &panel, huntPicture);
+    app::addElements(window, &panel, markers);
+    app::addElement(window, &panel, exitRow);
 }
 
 void loadHuntPicture(app::Context& ctx) { ctx.loadPicture(ctx.form1.get<ui::Picture>("Image22"), assets::pictures::eiersuch); }

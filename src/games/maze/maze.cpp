@@ -25,10 +25,10 @@ bool won(app::Context& ctx) { return roomBeetle(ctx).left() == onTheShelf.x; }
 
 void showWon(app::Context& ctx) { roomBeetle(ctx).moveTo(onTheShelf.x, onTheShelf.y); }
 
-// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+// Its pictures in the room: stacking place, the picture, its event and handler.
 constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image25", RoomEvent::Click, Image25Click, {366, 246, 44, 28}, transparent, true, 140},  // beetle, on the shelf once the maze is won
+    {140, app::picture("Image25", {366, 246, 44, 28}, transparent), RoomEvent::Click, Image25Click},  // beetle, on the shelf once the maze is won
 };
 
 constexpr app::TimerRow timers[] = {{"Timer4", 125}};  // the beetle and the birds moving
@@ -39,7 +39,7 @@ const Module module{
     .name = "maze",
     .progressLine = 4,
     .leaveCode = 5,
-    .screen = {"Panel8", {-525, 269, 627, 445}, ui::colors::buttonFace, false, false, 90},
+    .screen = {90, app::screenPanel("Panel8", {-525, 269, 627, 445}, ui::colors::buttonFace)},
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

@@ -40,15 +40,15 @@ void showWon(app::Context& ctx) {
     resetToStageZero(ctx);
 }
 
-// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+// Its pictures in the room: stacking place, the picture, its event and handler.
 constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
 constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image4", RoomEvent::Click, Image6Click, {456, 264, 40, 40}, transparentAutoSize, true, 40},  // apple
-    {"Image5", RoomEvent::Click, Image6Click, {400, 344, 40, 40}, transparentAutoSize, true, 50},  // banana
-    {"Image6", RoomEvent::Click, Image6Click, {320, 344, 40, 40}, transparentAutoSize, true, 70},  // cherries
-    {"Image7", RoomEvent::Click, Image6Click, {376, 296, 40, 40}, transparentAutoSize, true, 60},  // pear
-    {"Image8", RoomEvent::Click, Image8Click, {96, 224, 41, 40}, transparentStretched, false, 90},  // the reward
+    {40, app::picture("Image4", {456, 264, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // apple
+    {50, app::picture("Image5", {400, 344, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // banana
+    {70, app::picture("Image6", {320, 344, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // cherries
+    {60, app::picture("Image7", {376, 296, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // pear
+    {90, app::hidden(app::picture("Image8", {96, 224, 41, 40}, transparentStretched)), RoomEvent::Click, Image8Click},  // the reward
 };
 
 // With the app builder open, the next finished round advances the stage.
@@ -62,7 +62,7 @@ const Module module{
     .name = "pattern",
     .progressLine = 1,
     .leaveCode = 1,
-    .screen = {"Panel2", {-104, 97, 433, 273}, 16713993, false, false, 20},
+    .screen = {20, app::screenPanel("Panel2", {-104, 97, 433, 273}, 16713993)},
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

@@ -39,12 +39,12 @@ void leaveNo(app::Context& ctx) { puzzleScreen(ctx).show(); }
 
 bool won(app::Context& ctx) { return ctx.form1.window.require("Image21").visible(); }
 
-// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+// Its pictures in the room: stacking place, the picture, its event and handler.
 constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image20", RoomEvent::Click, Image20Click, {264, 320, 44, 41}, transparent, true, 100},  // locomotive
-    {"Image21", RoomEvent::Click, Image21Click, {146, 214, 38, 33}, transparentStretched, false, 110},  // the reward
+    {100, app::picture("Image20", {264, 320, 44, 41}, transparent), RoomEvent::Click, Image20Click},  // locomotive
+    {110, app::hidden(app::picture("Image21", {146, 214, 38, 33}, transparentStretched)), RoomEvent::Click, Image21Click},  // the reward
 };
 
 constexpr app::TimerRow timers[] = {{"Timer3", 100}};  // the finished locomotive driving off
@@ -55,7 +55,7 @@ const Module module{
     .name = "shapes",
     .progressLine = 2,
     .leaveCode = 3,
-    .screen = {"Panel5", {-416, 72, 521, 297}, 57600, false, false, 40},
+    .screen = {40, app::screenPanel("Panel5", {-416, 72, 521, 297}, 57600)},
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

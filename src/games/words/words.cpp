@@ -59,15 +59,15 @@ void showNotWon(app::Context& ctx) {
     ctx.loadPicture(egg, assets::pictures::ei);
 }
 
-// Its pictures in the room: handler, place, looks, shown at start, stacking place.
+// Its pictures in the room: stacking place, the picture, its event and handler.
 constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr ui::PictureFlags transparentAutoSize{.transparent = true, .autoSize = true};
 constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 constexpr RoomEntry roomEntries[] = {
-    {"Image26", RoomEvent::Click, Image26Click, {360, 264, 41, 89}, transparentStretched, true, 150},  // hare
-    {"Image27", RoomEvent::Click, Image26Click, {432, 296, 41, 41}, transparent, true, 160},  // egg
-    {"Image28", RoomEvent::Click, Image26Click, {98, 120, 41, 41}, transparentStretched, false, 170},  // the reward: egg
-    {"Image29", RoomEvent::Click, Image26Click, {107, 261, 31, 51}, transparentAutoSize, false, 180},  // the reward: hare
+    {150, app::picture("Image26", {360, 264, 41, 89}, transparentStretched), RoomEvent::Click, Image26Click},  // hare
+    {160, app::picture("Image27", {432, 296, 41, 41}, transparent), RoomEvent::Click, Image26Click},  // egg
+    {170, app::hidden(app::picture("Image28", {98, 120, 41, 41}, transparentStretched)), RoomEvent::Click, Image26Click},  // the reward: egg
+    {180, app::hidden(app::picture("Image29", {107, 261, 31, 51}, transparentAutoSize)), RoomEvent::Click, Image26Click},  // the reward: hare
 };
 
 constexpr app::TimerRow timers[] = {{"Timer5", 2000}};  // the pause after the last letter
@@ -78,7 +78,7 @@ const Module module{
     .name = "words",
     .progressLine = 5,
     .leaveCode = 6,
-    .screen = {"Panel9", {158, 401, 489, 321}, ui::colors::green, false, false, 60},
+    .screen = {60, app::screenPanel("Panel9", {158, 401, 489, 321}, ui::colors::green)},
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

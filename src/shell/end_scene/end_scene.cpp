@@ -1,5 +1,6 @@
 #include "shell/end_scene/end_scene.h"
 
+#include "app/element_table.h"
 #include "app/screens.h"
 #include "app/unit1.h"
 #include "assets/catalogue.h"
@@ -26,16 +27,11 @@ constexpr int capStep = 2;
 constexpr int capHighest = 12;  // the cap stops at the first top at or above this
 constexpr int lastWait = 4000;
 
-struct ScenePicture {
-    const char* name;
-    ui::Rect bounds;  // in Panel10
-};
-
-// In painting order: the chick, then the two halves of the shell closing over it.
-constexpr ScenePicture scenePictures[] = {
-    {"Image32", {101, 58, 105, 105}},  // the chick
-    {"Image30", {88, 96, 97, 95}},     // the lower half of the shell
-    {"Image31", {94, 55, 105, 105}},   // the cap
+// In painting order in Panel10: the chick, then the two halves of the shell closing over it.
+constexpr app::ElementRow scenePictures[] = {
+    app::storedPicture("Image32", {101, 58, 105, 105}),  // the chick
+    app::storedPicture("Image30", {88, 96, 97, 95}),     // the lower half of the shell
+    app::storedPicture("Image31", {94, 55, 105, 105}),   // the cap
 };
 
 ui::Panel& scene(app::Context& ctx) { return ctx.form1.panel("Panel10"); }
@@ -111,8 +107,7 @@ void Timer6Timer(app::Context& ctx) {
 }  // namespace
 
 void build(app::Context& ctx) {
-    for (const ScenePicture& p : scenePictures)
-        ctx.form1.window.add<ui::Picture>(&scene(ctx), p.name, p.bounds, assets::findResourcePicture(p.name)->flags);
+    app::addElements(ctx.form1.window, &scene(ctx), scenePictures);
     ctx.form1.Timer6.onTimer = [&ctx] { Timer6Timer(ctx); };
 }
 

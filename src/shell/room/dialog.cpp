@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "app/element_table.h"
 #include "app/screens.h"
 #include "app/unit1.h"
 #include "assets/file_names.h"
 #include "games/module.h"
 #include "shell/goodbye.h"
 #include "shell/selection/player_progress.h"
-#include "ui/picture.h"
 
 namespace shell::room {
 
@@ -54,15 +54,17 @@ void Image10Click(app::Context& ctx) {
     if (const games::Module* game = games::byLeaveCode(code); game && game->leaveNo) game->leaveNo(ctx);
 }
 
+constexpr ui::PictureFlags transparent{.transparent = true};
+constexpr app::ElementRow yesRow = app::pointing(app::picture("Image9", {8, 8, 40, 40}, transparent));
+constexpr app::ElementRow noRow = app::pointing(app::picture("Image10", {56, 8, 40, 40}, transparent));
+
 }  // namespace
 
 void buildDialog(app::Context& ctx) {
     auto& w = ctx.form1.window;
     auto& panel = app::confirmationDialog(ctx);
-    const ui::PictureFlags transparent{.transparent = true};
-    auto& yes = w.add<ui::Picture>(&panel, "Image9", ui::Rect{8, 8, 40, 40}, transparent);
-    auto& no = w.add<ui::Picture>(&panel, "Image10", ui::Rect{56, 8, 40, 40}, transparent);
-    for (ui::Picture* answer : {&yes, &no}) answer->cursor = ui::cursors::handPoint;
+    ui::Element& yes = app::addElement(w, &panel, yesRow);
+    ui::Element& no = app::addElement(w, &panel, noRow);
 
     yes.onMouseMove = [&ctx](ui::Element&, const ui::MouseEvent&) { Image9MouseMove(ctx); };
     no.onMouseMove = [&ctx](ui::Element&, const ui::MouseEvent&) { Image10MouseMove(ctx); };

@@ -1,6 +1,5 @@
 #include "shell/room/room.h"
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,29 +16,26 @@ namespace shell::room {
 
 namespace {
 
-constexpr ui::PictureFlags opaque{};
 constexpr ui::PictureFlags opaqueAutoSize{.autoSize = true};
 constexpr ui::PictureFlags transparent{.transparent = true};
 constexpr ui::PictureFlags transparentStretched{.transparent = true, .stretch = true};
 
-// The room's own pictures: name, place, looks, shown at start, clickable,
-// stacking place. The games' pictures lie between and above them.
-constexpr RoomObject ownObjects[] = {
-    {"Image1", {-8, -32, 659, 389}, opaqueAutoSize, true, false, 10},       // the room
-    {"Image2", {240, 208, 33, 76}, transparentStretched, true, false, 20},  // the player's figure
-    {"Image3", {529, 103, 73, 218}, opaque, true, true, 30},                // the door
-    {"Image11", {40, 104, 187, 261}, transparent, true, false, 80},         // the shelf
+// The room's own pictures with their stacking places; the games' pictures
+// lie between and above them.
+constexpr app::StackedRow ownObjects[] = {
+    {10, app::picture("Image1", {-8, -32, 659, 389}, opaqueAutoSize)},         // the room
+    {20, app::picture("Image2", {240, 208, 33, 76}, transparentStretched)},    // the player's figure
+    {30, app::pointing(app::picture("Image3", {529, 103, 73, 218}))},          // the door
+    {80, app::picture("Image11", {40, 104, 187, 261}, transparent)},           // the shelf
 };
 
 // The room's and the games' pictures, in stacking order: later ones on top.
-std::vector<RoomObject> roomObjects() {
-    std::vector<RoomObject> objects(std::begin(ownObjects), std::end(ownObjects));
+// A game's pictures open it, and show so with the hand.
+std::vector<app::ElementRow> roomObjects() {
+    std::vector<app::StackedRow> objects(std::begin(ownObjects), std::end(ownObjects));
     for (const games::Module* game : games::all())
-        for (const games::RoomEntry& e : game->roomEntries)
-            objects.push_back({e.element, e.bounds, e.looks, e.shownAtStart, true, e.stacking});
-    // the browser's library has no std::ranges::sort yet
-    std::sort(objects.begin(), objects.end(), [](const RoomObject& a, const RoomObject& b) { return a.stacking < b.stacking; });
-    return objects;
+        for (const games::RoomEntry& e : game->roomEntries) objects.push_back({e.stacking, app::pointing(e.picture)});
+    return app::inStackingOrder(std::move(objects));
 }
 
 // The door asks whether to quit; the room goes while the question stands.
@@ -74,7 +70,7 @@ void Timer1Timer(app::Context& ctx) {
 void wireGameEntries(app::Context& ctx) {
     for (const games::Module* game : games::all())
         for (const games::RoomEntry& entry : game->roomEntries) {
-            ui::Element& object = ctx.form1.window.require(entry.element);
+            ui::Element& object = ctx.form1.window.require(entry.picture.name);
             auto handler = entry.handler;
             if (entry.event == games::RoomEvent::Click)
                 object.onClick = [&ctx, handler](ui::Element& sender) { handler(ctx, sender); };
@@ -85,16 +81,11 @@ void wireGameEntries(app::Context& ctx) {
 
 }  // namespace
 
-std::span<const RoomObject> ownRoomObjects() { return ownObjects; }
+std::span<const app::StackedRow> ownRoomObjects() { return ownObjects; }
 
 void build(app::Context& ctx) {
     auto& w = ctx.form1.window;
-    auto& panel = ctx.form1.panel("Panel1");
-    for (const RoomObject& o : roomObjects()) {
-        auto& picture = w.add<ui::Picture>(&panel, std::string(o.name), o.bounds, o.flags);
-        picture.setVisible(o.shown);
-        if (o.clickable) picture.cursor = ui::cursors::handPoint;
-    }
+    app::addElements(w, &ctx.form1.panel("Panel1"), roomObjects());
     w.require("Image3").onClick = [&ctx](ui::Element&) { Image3Click(ctx); };
     wireGameEntries(ctx);
     ctx.form1.Timer1.onTimer = [&ctx] { Timer1Timer(ctx); };

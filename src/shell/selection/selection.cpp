@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/unit1.h"
+#include "app/element_table.h"
 #include "app/screens.h"
+#include "app/unit1.h"
 #include "games/module.h"
 #include "shell/selection/player_progress.h"
 #include "shell/selection/progress_file.h"
@@ -14,26 +15,24 @@ namespace shell::selection {
 
 namespace {
 
-struct Figure {
-    const char* name;
-    ui::Point place;  // in Panel4
-    const char* progressFile;
-};
+// A figure to choose, with the file of its player's progress in its hint.
+constexpr app::ElementRow figure(std::string_view name, ui::Point place, std::string_view progressFile) {
+    return app::withHint(progressFile, app::pointing(app::picture(name, {place.x, place.y, 30, 76}, {.transparent = true, .autoSize = true})));
+}
 
-// In creation order. From left to right on the screen they stand Image17,
-// Image15, Image16, Image12, Image13, Image14, Image18, and the files count
-// m1.dat ... m7.dat in that order.
-constexpr Figure figures[] = {
-    {"Image12", {176, 224}, "m4.dat"},
-    {"Image13", {256, 200}, "m5.dat"},
-    {"Image14", {312, 152}, "m6.dat"},
-    {"Image15", {64, 160}, "m2.dat"},
-    {"Image16", {136, 176}, "m3.dat"},
-    {"Image17", {16, 200}, "m1.dat"},
-    {"Image18", {384, 208}, "m7.dat"},
+// In Panel4 in creation order: the ground, then the figures. From left to
+// right on the screen they stand Image17, Image15, Image16, Image12,
+// Image13, Image14, Image18, and the files count m1.dat ... m7.dat in that order.
+constexpr app::ElementRow ground = app::picture("Image19", {0, 1, 497, 329});
+constexpr app::ElementRow figures[] = {
+    figure("Image12", {176, 224}, "m4.dat"),
+    figure("Image13", {256, 200}, "m5.dat"),
+    figure("Image14", {312, 152}, "m6.dat"),
+    figure("Image15", {64, 160}, "m2.dat"),
+    figure("Image16", {136, 176}, "m3.dat"),
+    figure("Image17", {16, 200}, "m1.dat"),
+    figure("Image18", {384, 208}, "m7.dat"),
 };
-constexpr int figureWidth = 30;
-constexpr int figureHeight = 76;
 
 // The chosen figure is painted over the room figure's own picture; where the
 // chosen one has its key colour, the room figure's earlier pixels stay.
@@ -79,14 +78,9 @@ void Image17Click(app::Context& ctx, ui::Element& sender) {
 void build(app::Context& ctx) {
     auto& w = ctx.form1.window;
     auto& panel = ctx.form1.panel("Panel4");
-    w.add<ui::Picture>(&panel, "Image19", ui::Rect{0, 1, 497, 329});
-    for (const Figure& f : figures) {
-        auto& figure = w.add<ui::Picture>(&panel, f.name, ui::Rect{f.place.x, f.place.y, figureWidth, figureHeight},
-                                          ui::PictureFlags{.transparent = true, .autoSize = true});
-        figure.cursor = ui::cursors::handPoint;
-        figure.hint = f.progressFile;
-        figure.onClick = [&ctx](ui::Element& sender) { Image17Click(ctx, sender); };
-    }
+    app::addElement(w, &panel, ground);
+    for (const app::ElementRow& f : figures)
+        app::addElement(w, &panel, f).onClick = [&ctx](ui::Element& sender) { Image17Click(ctx, sender); };
 }
 
 void saveBeforeForcedEnd(app::Context& ctx) {
