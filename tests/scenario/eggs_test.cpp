@@ -32,20 +32,10 @@ const ui::Pixel red = ui::pixelRgb(255, 0, 0);
 // welcome; the egg hunt is entered and played by mouse releases.
 class EggHunt : public testing::Test {
 protected:
-    void start(const std::string& progress = "00000", std::initializer_list<std::string_view> missing = {}) {
-        showGameWindow(progress, missing);
-        chooseFigure();
-    }
-    void showGameWindow(const std::string& progress = "00000", std::initializer_list<std::string_view> missing = {}) {
-        linkShippedFiles(dir, missing);
-        dir.write("m1.dat", savedProgress(progress));
-        h = std::make_unique<Harness>(dir.path());
-        skipIntro(*h);
-    }
-    void chooseFigure() {
-        h->click("Image17");
-        h->advance(1000);
-        h->clearSounds();
+    void start(const std::string& progress = "00000", std::initializer_list<std::string_view> missing = {},
+               PlayerInTheRoom::Until until = PlayerInTheRoom::Until::Welcome) {
+        player = std::make_unique<PlayerInTheRoom>(progress, missing, until);
+        h = &player->h;
     }
 
     ui::Element& room() { return h->element("Panel1"); }
@@ -99,52 +89,11 @@ protected:
         h->clearSounds();
     }
 
-    TempDir dir;
-    std::unique_ptr<Harness> h;
+    std::unique_ptr<PlayerInTheRoom> player;
+    Harness* h = nullptr;
 };
 
 }  // namespace
-
-TEST_F(EggHunt, PanelHoldsThePictureBeneathTheMarkersAndTheExit) {
-    start();
-    struct Piece {
-        const char* name;
-        ui::Rect bounds;
-    };
-    // the picture has taken the size of "eiersuch.bmp"
-    const Piece pieces[] = {
-        {"Image22", {-15, 304, 540, 464}}, {"Shape12", {25, 308, 21, 25}},  {"Shape20", {224, 416, 25, 25}},
-        {"Shape21", {230, 270, 23, 22}},   {"Shape26", {363, 319, 25, 25}}, {"Shape27", {387, 437, 25, 25}},
-        {"Shape28", {470, 233, 25, 24}},   {"Shape29", {427, 193, 25, 25}}, {"Shape30", {495, 434, 25, 25}},
-    };
-    const auto& children = hunt().children();
-    ASSERT_EQ(children.size(), std::size(pieces));
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        SCOPED_TRACE(pieces[i].name);
-        EXPECT_EQ(children[i]->name(), pieces[i].name);
-        EXPECT_EQ(children[i]->bounds(), pieces[i].bounds);
-        EXPECT_EQ(children[i]->cursor, ui::cursors::handPoint);
-    }
-    const auto& picture = h->get<ui::Picture>("Image22");
-    EXPECT_FALSE(picture.flags().transparent);
-    ASSERT_TRUE(picture.hasPicture());
-    for (const char* m : markerNames) {
-        SCOPED_TRACE(m);
-        const auto& style = marker(m).style();
-        EXPECT_EQ(style.type, ui::ShapeType::Rectangle);
-        EXPECT_TRUE(style.brushClear);
-        EXPECT_EQ(style.pen, ui::rgb(255, 0, 0));
-        EXPECT_EQ(style.penWidth, 3);
-    }
-    EXPECT_THAT(shownFrames(), IsEmpty());
-    const auto& exit = h->get<ui::Shape>("Shape30").style();
-    EXPECT_EQ(exit.type, ui::ShapeType::Circle);
-    EXPECT_EQ(exit.brush, ui::colors::red);
-    EXPECT_EQ(exit.pen, ui::colors::black);
-    EXPECT_EQ(hunt().bounds(), (ui::Rect{-168, 210, 525, 464}));
-    EXPECT_TRUE(h->get<ui::Panel>("Panel7").raisedEdge);
-    EXPECT_EQ(counter(), 0);
-}
 
 // The release of any button over the eggs opens the hunt in its place, as it was left.
 TEST_F(EggHunt, EntryOnAnyButtonPlacesTheHuntOverTheRoom) {
@@ -363,7 +312,7 @@ TEST_F(EggHunt, TheTwentiethFindWinsOnTheThirdVisitAndOnlyOnce) {
     leaveByYes();
     h->click("Image3");
     h->click("Image9");
-    EXPECT_EQ(dir.read("m1.dat"), savedProgress("00100"));
+    EXPECT_EQ(player->dir.read("m1.dat"), savedProgress("00100"));
 }
 
 // A player whose file records the hunt won starts from no finds; winning
@@ -401,10 +350,10 @@ TEST_F(EggHunt, WinWithoutTheRewardPictureStopsAtTheLoad) {
 
 // Without its picture the hunt is a bare panel whose markers and exit still work.
 TEST_F(EggHunt, WithoutTheHuntPictureMarkersAndExitStillWork) {
-    showGameWindow("00000", {"eiersuch.bmp"});
+    start("00000", {"eiersuch.bmp"}, PlayerInTheRoom::Until::Selection);
     EXPECT_THAT(h->errorBoxes(), ElementsAre("Datei eiersuch.bmp kann nicht geöffnet werden."));
     h->closeErrorBox();
-    chooseFigure();
+    player->choose();
     enter();
     EXPECT_FALSE(h->get<ui::Picture>("Image22").hasPicture());
     release("Shape12");

@@ -21,11 +21,8 @@ namespace {
 class EndScene : public testing::Test {
 protected:
     void choose(const std::string& won) {
-        linkShippedFiles(dir);
-        dir.write("m1.dat", savedProgress(won));
-        h = std::make_unique<Harness>(dir.path());
-        skipIntro(*h);
-        h->click("Image17");
+        player = std::make_unique<PlayerInTheRoom>(won, PlayerInTheRoom::LeftOut{}, PlayerInTheRoom::Until::Choice);
+        h = &player->h;
     }
     // From the choice through the welcome, "uberrasch" and the scene's
     // first tick with "oh.wav": the sounds waited for hold the clock, and
@@ -38,8 +35,10 @@ protected:
     ui::Element& cap() { return h->element("Image31"); }
     std::optional<int> exitStatus() { return h->game().loop().exitStatus(); }
 
-    TempDir dir;
-    std::unique_ptr<Harness> h;
+    const TempDir& dir() const { return player->dir; }
+
+    std::unique_ptr<PlayerInTheRoom> player;
+    Harness* h = nullptr;
 };
 
 }  // namespace
@@ -136,16 +135,10 @@ TEST_F(EndScene, AllFiveFromTheFileStartTheSceneRightAfterTheWelcome) {
     EXPECT_EQ(scene().bounds(), (ui::Rect{184, 88, 289, 401}));
     EXPECT_TRUE(scene().showing());
     EXPECT_TRUE(h->element("Panel1").visible());
-    const auto& children = scene().children();
-    ASSERT_EQ(children.size(), 3u);
-    EXPECT_EQ(children[0]->name(), "Image32");
-    EXPECT_EQ(children[1]->name(), "Image30");
-    EXPECT_EQ(children[2]->name(), "Image31");
     // the cap may have risen once already, right after "oh.wav"
-    EXPECT_EQ(children[2]->left(), 94);
-    EXPECT_GE(children[2]->top(), 53);
-    EXPECT_EQ(children[2]->width(), 105);
-    for (const auto& p : children) EXPECT_TRUE(dynamic_cast<const ui::Picture&>(*p).hasPicture()) << p->name();
+    EXPECT_EQ(cap().left(), 94);
+    EXPECT_GE(cap().top(), 53);
+    EXPECT_EQ(cap().width(), 105);
 }
 
 // "oh.wav" opens the scene, the cap rises 2 px per half second and stops at
@@ -173,10 +166,10 @@ TEST_F(EndScene, PhasesRunInOrderToTheEndOfTheGame) {
     h->clearSounds();
     h->advance(3999);
     EXPECT_TRUE(h->form1().window.visible());
-    EXPECT_EQ(dir.read("m1.dat"), savedProgress("11111"));
+    EXPECT_EQ(dir().read("m1.dat"), savedProgress("11111"));
     h->advance(1);
     // a finished player starts afresh next time
-    EXPECT_EQ(dir.read("m1.dat"), savedProgress("00000"));
+    EXPECT_EQ(dir().read("m1.dat"), savedProgress("00000"));
     EXPECT_THAT(h->sounds(), ElementsAre(Sync("bisbald.wav")));
     EXPECT_FALSE(h->form1().window.visible());
     EXPECT_FALSE(h->form1().Timer6.enabled());
@@ -202,8 +195,8 @@ TEST_F(EndScene, TheRoomTakesNoClicksWhileTheSceneRuns) {
 // A file that can't be written is told once; goodbye and the end still come.
 TEST_F(EndScene, AFailedWriteIsToldOnceAndTheSceneStillEnds) {
     toTheScene();
-    std::filesystem::remove(dir.path() / "m1.dat");
-    std::filesystem::create_directory(dir.path() / "m1.dat");
+    std::filesystem::remove(dir().path() / "m1.dat");
+    std::filesystem::create_directory(dir().path() / "m1.dat");
     h->advance(22 * 500 + 4000);
     EXPECT_THAT(h->errorBoxes(), ElementsAre("Datei m1.dat kann nicht erstellt werden."));
     EXPECT_EQ(h->sounds().back(), Sync("bisbald.wav"));

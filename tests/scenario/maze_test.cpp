@@ -31,17 +31,11 @@ constexpr ui::Rect feind2Band{256, 268, 478 + 43 - 256, 34};
 // heard; the maze is played by keys, clicks and clock advances.
 class MazePlay {
 public:
-    explicit MazePlay(const char* progress = "00000") {
-        linkShippedFiles(dir);
-        dir.write("m1.dat", savedProgress(progress));
-        skipIntro(h);
-        h.click("Image17");
-        h.advance(1000);
-        h.clearSounds();
-    }
+    explicit MazePlay(const char* progress = "00000") : player(progress) {}
 
-    TempDir dir;
-    Harness h{dir.path()};
+    PlayerInTheRoom player;
+    PlayerFolder& dir = player.dir;
+    Harness& h = player.h;
 
     ui::Element& beetle() { return h.element("kafer"); }
     ui::Element& maze() { return h.element("Panel8"); }
@@ -93,91 +87,6 @@ constexpr int toTheGap[] = {up, right, down, right, up, left, down, right, down}
 constexpr ui::Point atTheGap{196, 352};
 
 }  // namespace
-
-TEST(Maze, FieldInCreationOrderWithTheWallTable) {
-    MazePlay p;
-    const auto& children = p.maze().children();
-    std::vector<std::string> names;
-    for (const auto& c : children) names.push_back(c->name());
-    EXPECT_THAT(names, ElementsAre("kafer", "ziel", "B5", "B14", "B1", "B16", "B8", "B6", "B18", "B24", "B2", "B3", "B17", "B10", "B21",
-                                   "B12", "B4", "B19", "B29", "B11", "B7", "B13", "B28", "B27", "B26", "B20", "B23", "B22", "B15", "B9",
-                                   "B25", "feind", "feind2", "Label1", "Label2", "Label3", "KL"));
-
-    const ui::Rect walls[] = {
-        {-16, -112, 18, 534}, {-144, -1, 767, 4},  {624, -96, 3, 535},  {-144, 425, 745, 3}, {55, 43, 17, 129},  {120, 51, 401, 17},
-        {584, 0, 24, 68},     {143, 67, 17, 105},  {239, 107, 73, 25},  {295, 115, 209, 17}, {447, 123, 17, 65}, {624, 440, 9, 81},
-        {591, 59, 17, 353},   {71, 155, 113, 17},  {239, 131, 17, 249}, {303, 171, 57, 17},  {410, 179, 110, 17}, {335, 179, 17, 73},
-        {55, 172, 17, 184},   {167, 171, 17, 134}, {24, 240, 9, 17},    {111, 211, 17, 97},  {119, 291, 65, 17}, {55, 379, 369, 17},
-        {327, 307, 193, 9},   {511, 328, 34, 12},  {511, 243, 17, 166}, {527, 395, 65, 17},  {335, 243, 210, 9},
-    };
-    for (int n = 1; n <= 29; ++n) {
-        const std::string name = "B" + std::to_string(n);
-        const auto& wall = p.h.get<ui::Shape>(name);
-        EXPECT_EQ(wall.bounds(), walls[n - 1]) << name;
-        EXPECT_EQ(wall.style().type, ui::ShapeType::Rectangle) << name;
-        EXPECT_EQ(wall.style().brush, ui::rgb(128, 64, 0)) << name;
-        EXPECT_EQ(wall.style().pen, ui::colors::black) << name;
-        EXPECT_EQ(wall.style().penWidth, 1) << name;
-        EXPECT_FALSE(wall.style().penClear) << name;
-    }
-
-    struct Figure {
-        const char* name;
-        ui::Rect bounds;
-        int pictureWidth, pictureHeight;
-    };
-    const Figure figures[] = {
-        {"kafer", {11, 188, 42, 27}, 44, 28},
-        {"ziel", {432, 326, 64, 99}, 64, 99},
-        {"feind", {526, 148, 43, 34}, 43, 34},
-        {"feind2", {334, 268, 43, 34}, 43, 34},
-    };
-    for (const Figure& f : figures) {
-        const auto& picture = p.h.get<ui::Picture>(f.name);
-        EXPECT_EQ(picture.bounds(), f.bounds) << f.name;
-        EXPECT_TRUE(picture.flags().transparent) << f.name;
-        ASSERT_TRUE(picture.hasPicture()) << f.name;
-        EXPECT_EQ(picture.picture()->width(), f.pictureWidth) << f.name;
-        EXPECT_EQ(picture.picture()->height(), f.pictureHeight) << f.name;
-    }
-
-    struct Button {
-        const char* name;
-        ui::Rect bounds;
-        const char* caption;
-        ui::Color color;
-        bool underlined;
-    };
-    const Button buttons[] = {
-        {"Label1", {247, 110, 11, 20}, "1", ui::rgb(0, 255, 0), false},
-        {"Label2", {271, 110, 11, 20}, "2", ui::rgb(255, 0, 255), false},
-        {"Label3", {295, 110, 11, 20}, "3", ui::rgb(255, 0, 0), true},
-    };
-    for (const Button& b : buttons) {
-        const auto& label = p.h.get<ui::Label>(b.name);
-        EXPECT_EQ(label.bounds(), b.bounds) << b.name;
-        EXPECT_EQ(label.text(), b.caption) << b.name;
-        EXPECT_EQ(label.color(), b.color) << b.name;
-        EXPECT_EQ(label.font().family, "MS Sans Serif") << b.name;
-        EXPECT_EQ(label.font().height, 16) << b.name;
-        EXPECT_FALSE(label.font().cellHeight) << b.name;
-        EXPECT_TRUE(label.font().bold) << b.name;
-        EXPECT_EQ(label.font().underline, b.underlined) << b.name;
-        EXPECT_TRUE(label.transparent) << b.name;
-        EXPECT_EQ(label.cursor, ui::cursors::handPoint) << b.name;
-    }
-
-    const auto& exit = p.h.get<ui::Shape>("KL");
-    EXPECT_EQ(exit.bounds(), (ui::Rect{592, 392, 25, 25}));
-    EXPECT_EQ(exit.style().type, ui::ShapeType::Circle);
-    EXPECT_EQ(exit.style().brush, ui::colors::red);
-    EXPECT_EQ(exit.style().pen, ui::colors::black);
-    EXPECT_EQ(exit.cursor, ui::cursors::handPoint);
-
-    EXPECT_FALSE(p.maze().visible());
-    EXPECT_EQ(p.maze().bounds(), (ui::Rect{-525, 269, 627, 445}));
-    EXPECT_FALSE(p.running());
-}
 
 // The maze lies over the room, which shows only in a strip at the right;
 // the dialog lies over the maze.

@@ -35,4 +35,44 @@ inline std::string savedProgress(const std::string& firstFive) {
     return bytes;
 }
 
+// A folder of the shipped files but those in `leftOut`, with m1.dat
+// recording `progress` (the first five lines).
+struct PlayerFolder : TempDir {
+    PlayerFolder(const std::string& progress, std::initializer_list<std::string_view> leftOut) {
+        linkShippedFiles(*this, leftOut);
+        write("m1.dat", savedProgress(progress));
+    }
+};
+
+// The whole game on a player's folder, the intro skipped, played up to the
+// room by the leftmost figure (m1.dat).
+class PlayerInTheRoom {
+public:
+    // How far the player goes.
+    enum class Until {
+        Selection,  // the figures shown, none chosen
+        Choice,     // the figure clicked and nothing after
+        Welcome,    // a second later: the welcome heard and its sounds forgotten
+    };
+
+    using LeftOut = std::initializer_list<std::string_view>;
+
+    explicit PlayerInTheRoom(const std::string& progress = "00000", LeftOut leftOut = {}, Until until = Until::Welcome)
+        : dir(progress, leftOut), h(dir.path()) {
+        skipIntro(h);
+        if (until != Until::Selection) choose(until);
+    }
+
+    // Clicks the leftmost figure, and with Until::Welcome lets the welcome come.
+    void choose(Until until = Until::Welcome) {
+        h.click("Image17");
+        if (until != Until::Welcome) return;
+        h.advance(1000);
+        h.clearSounds();
+    }
+
+    PlayerFolder dir;
+    Harness h;
+};
+
 }  // namespace testing_support

@@ -32,12 +32,8 @@ TEST(RestoredWin, AMissingRewardPictureLeavesTheRewardEmptyAndTheEntryGone) {
     };
     for (const RestoredWin& c : cases) {
         SCOPED_TRACE(c.game);
-        TempDir dir;
-        linkShippedFiles(dir, {c.missingPicture});
-        dir.write("m1.dat", savedProgress(c.progress));
-        Harness h(dir.path());
-        skipIntro(h);
-        h.click("Image17");
+        PlayerInTheRoom player(c.progress, {c.missingPicture}, PlayerInTheRoom::Until::Choice);
+        Harness& h = player.h;
         EXPECT_THAT(h.errorBoxes(), ElementsAre("Datei " + std::string(c.missingPicture) + " kann nicht geöffnet werden."));
         for (const std::string& reward : c.rewards) EXPECT_TRUE(h.element(reward).visible()) << reward;
         EXPECT_FALSE(h.get<ui::Picture>(c.rewards.front()).hasPicture());

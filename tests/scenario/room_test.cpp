@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +12,6 @@
 #include "games/pattern/state.h"
 #include "harness.h"
 #include "player_fixture.h"
-#include "ui/label.h"
-#include "ui/picture.h"
-#include "ui/shape.h"
 
 using namespace testing_support;
 using testing::ElementsAre;
@@ -27,18 +23,8 @@ namespace {
 // has been heard.
 class Room : public testing::Test {
 protected:
-    void SetUp() override {
-        linkShippedFiles(dir);
-        dir.write("m1.dat", savedProgress("00000"));
-        h = std::make_unique<Harness>(dir.path());
-        skipIntro(*h);
-        h->click("Image17");
-        h->advance(1000);
-        h->clearSounds();
-    }
-
-    ui::Element& room() { return h->element("Panel1"); }
-    ui::Element& dialog() { return h->element("Panel3"); }
+    ui::Element& room() { return h.element("Panel1"); }
+    ui::Element& dialog() { return h.element("Panel3"); }
     int leaveCode() { return room().tag; }
 
     // What an exit control does: the dialog comes up asking about `code`.
@@ -47,130 +33,78 @@ protected:
         room().tag = code;
     }
 
-    TempDir dir;
-    std::unique_ptr<Harness> h;
+    PlayerInTheRoom player;
+    PlayerFolder& dir = player.dir;
+    Harness& h = player.h;
 };
 
 }  // namespace
 
-TEST_F(Room, ObjectsArePaintedInTableOrderWithTheirLooks) {
-    struct Object {
-        const char* name;
-        ui::Rect bounds;
-        bool transparent, stretch, autoSize, shown, handPoint;
-    };
-    // Image1 and the four fruits are sized to their stored pictures.
-    const Object objects[] = {
-        {"Image1", {-8, -32, 659, 389}, false, false, true, true, false},
-        {"Image2", {240, 208, 33, 76}, true, true, false, true, false},
-        {"Image3", {529, 103, 73, 218}, false, false, false, true, true},
-        {"Image4", {456, 264, 40, 40}, true, false, true, true, true},
-        {"Image5", {400, 344, 40, 40}, true, false, true, true, true},
-        {"Image7", {376, 296, 40, 40}, true, false, true, true, true},
-        {"Image6", {320, 344, 40, 40}, true, false, true, true, true},
-        {"Image11", {40, 104, 187, 261}, true, false, false, true, false},
-        {"Image8", {96, 224, 41, 40}, true, true, false, false, true},
-        {"Image20", {264, 320, 44, 41}, true, false, false, true, true},
-        {"Image21", {146, 214, 38, 33}, true, true, false, false, true},
-        {"Image23", {310, 257, 44, 41}, true, false, true, true, true},
-        {"Image24", {112, 168, 41, 41}, true, false, true, false, true},
-        {"Image25", {366, 246, 44, 28}, true, false, false, true, true},
-        {"Image26", {360, 264, 41, 89}, true, true, false, true, true},
-        {"Image27", {432, 296, 41, 41}, true, false, false, true, true},
-        {"Image28", {98, 120, 41, 41}, true, true, false, false, true},
-        {"Image29", {107, 261, 31, 51}, true, false, true, false, true},
-    };
-    const auto& children = room().children();
-    ASSERT_EQ(children.size(), std::size(objects));
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const Object& o = objects[i];
-        SCOPED_TRACE(o.name);
-        const auto& p = dynamic_cast<const ui::Picture&>(*children[i]);
-        EXPECT_EQ(p.name(), o.name);
-        EXPECT_EQ(p.bounds(), o.bounds);
-        EXPECT_EQ(p.flags().transparent, o.transparent);
-        EXPECT_EQ(p.flags().stretch, o.stretch);
-        EXPECT_EQ(p.flags().autoSize, o.autoSize);
-        EXPECT_EQ(p.visible(), o.shown);
-        EXPECT_EQ(p.cursor == ui::cursors::handPoint, o.handPoint);
-    }
-    EXPECT_EQ(h->form1().window.elements().back()->name(), "Panel3");
-    for (const char* answer : {"Image9", "Image10"}) {
-        const auto& p = h->get<ui::Picture>(answer);
-        EXPECT_EQ(p.parent()->name(), "Panel3");
-        EXPECT_TRUE(p.flags().transparent);
-        EXPECT_EQ(p.cursor, ui::cursors::handPoint);
-        EXPECT_TRUE(p.hasPicture()) << answer;
-    }
-    EXPECT_EQ(h->element("Image9").bounds(), (ui::Rect{8, 8, 40, 40}));
-    EXPECT_EQ(h->element("Image10").bounds(), (ui::Rect{56, 8, 40, 40}));
-}
-
 TEST_F(Room, DoorAsksAndNoBringsTheRoomBackAsItWas) {
-    h->element("Image25").moveTo(56, 240);
-    const ui::Bitmap before = h->frame(h->form1().window);
-    h->click("Image3");
+    h.element("Image25").moveTo(56, 240);
+    const ui::Bitmap before = h.frame(h.form1().window);
+    h.click("Image3");
     EXPECT_EQ(leaveCode(), 2);
     EXPECT_TRUE(dialog().visible());
     EXPECT_FALSE(room().visible());
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("beenden.wav")));
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("beenden.wav")));
 
-    h->clearSounds();
-    h->click("Image10");
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("nein.wav")));
+    h.clearSounds();
+    h.click("Image10");
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("nein.wav")));
     EXPECT_FALSE(dialog().visible());
     EXPECT_TRUE(room().visible());
     EXPECT_EQ(leaveCode(), 2);
-    EXPECT_EQ(h->element("Image25").left(), 56);
-    EXPECT_TRUE(h->frame(h->form1().window) == before);
-    EXPECT_EQ(h->game().loop().exitStatus(), std::nullopt);
+    EXPECT_EQ(h.element("Image25").left(), 56);
+    EXPECT_TRUE(h.frame(h.form1().window) == before);
+    EXPECT_EQ(h.game().loop().exitStatus(), std::nullopt);
 }
 
 // The progress is saved, goodbye is said to its end, the window goes and
 // the program ends half a second later.
 TEST_F(Room, YesToTheDoorSavesSaysGoodbyeAndEnds) {
-    h->element("Image8").show();
-    h->element("Image25").moveTo(56, 240);
-    h->click("Image3");
-    h->clearSounds();
-    h->click("Image9");
+    h.element("Image8").show();
+    h.element("Image25").moveTo(56, 240);
+    h.click("Image3");
+    h.clearSounds();
+    h.click("Image9");
 
     EXPECT_EQ(dir.read("m1.dat"), savedProgress("10010"));
     EXPECT_EQ(dir.read("m1.dat").size(), 39u);
-    EXPECT_THAT(h->errorBoxes(), IsEmpty());
-    ASSERT_THAT(h->sounds(), ElementsAre(Sync("bisbald.wav")));
-    const auto& goodbye = h->soundRecords().front();
+    EXPECT_THAT(h.errorBoxes(), IsEmpty());
+    ASSERT_THAT(h.sounds(), ElementsAre(Sync("bisbald.wav")));
+    const auto& goodbye = h.soundRecords().front();
     const std::int64_t goodbyeEnd = goodbye.at + goodbye.durationMs;
     EXPECT_GT(goodbye.durationMs, 0);
-    EXPECT_EQ(h->now(), goodbyeEnd);
-    EXPECT_FALSE(h->form1().window.visible());
+    EXPECT_EQ(h.now(), goodbyeEnd);
+    EXPECT_FALSE(h.form1().window.visible());
     EXPECT_EQ(leaveCode(), 0);
 
-    h->advance(499);
-    EXPECT_EQ(h->game().loop().exitStatus(), std::nullopt);
-    h->advance(1);
-    EXPECT_EQ(h->game().loop().exitStatus(), 0);
+    h.advance(499);
+    EXPECT_EQ(h.game().loop().exitStatus(), std::nullopt);
+    h.advance(1);
+    EXPECT_EQ(h.game().loop().exitStatus(), 0);
 }
 
 // A file that can't be saved is told once; goodbye and the end still come.
 TEST_F(Room, SaveFailureIsToldOnceAndTheGameStillEnds) {
     std::filesystem::remove(dir.path() / "m1.dat");
     std::filesystem::create_directory(dir.path() / "m1.dat");
-    h->click("Image3");
-    h->clearSounds();
-    h->click("Image9");
+    h.click("Image3");
+    h.clearSounds();
+    h.click("Image9");
 
-    EXPECT_THAT(h->errorBoxes(), ElementsAre("Datei m1.dat kann nicht erstellt werden."));
-    EXPECT_THAT(h->sounds(), ElementsAre(Sync("bisbald.wav")));
-    EXPECT_FALSE(h->form1().window.visible());
+    EXPECT_THAT(h.errorBoxes(), ElementsAre("Datei m1.dat kann nicht erstellt werden."));
+    EXPECT_THAT(h.sounds(), ElementsAre(Sync("bisbald.wav")));
+    EXPECT_FALSE(h.form1().window.visible());
     // the box is left up until it has been read; then the program ends
-    h->advance(2000);
-    EXPECT_FALSE(h->game().loop().exitStatus());
-    h->closeErrorBox();
-    h->advance(500);
-    EXPECT_EQ(h->game().loop().exitStatus(), 0);
+    h.advance(2000);
+    EXPECT_FALSE(h.game().loop().exitStatus());
+    h.closeErrorBox();
+    h.advance(500);
+    EXPECT_EQ(h.game().loop().exitStatus(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "m1.dat"));
-    EXPECT_EQ(h->errorBoxes().size(), 1u);
+    EXPECT_EQ(h.errorBoxes().size(), 1u);
 }
 
 TEST_F(Room, QuittingRightAfterSelectionWritesBackWhatWasRead) {
@@ -205,74 +139,74 @@ TEST_F(Room, EveryLeaveCodeAnsweredYesOrNo) {
         for (bool yes : {true, false}) {
             SCOPED_TRACE("code " + std::to_string(c.code) + (yes ? " yes" : " no"));
             room().setVisible(c.roomBeneath);
-            if (c.screen) h->element(c.screen).show();
+            if (c.screen) h.element(c.screen).show();
             ask(c.code);
             // the shape puzzle is hidden while its question stands
-            if (c.code == 3) h->element("Panel5").hide();
-            h->form1().timer("Timer4").setEnabled(c.code == 5);
-            h->clearSounds();
+            if (c.code == 3) h.element("Panel5").hide();
+            h.form1().timer("Timer4").setEnabled(c.code == 5);
+            h.clearSounds();
 
-            h->click(yes ? "Image9" : "Image10");
+            h.click(yes ? "Image9" : "Image10");
 
             EXPECT_FALSE(dialog().visible());
             if (yes) {
                 EXPECT_EQ(leaveCode(), 0);
                 EXPECT_TRUE(room().visible());
                 if (c.screen) {
-                    EXPECT_FALSE(h->element(c.screen).visible());
+                    EXPECT_FALSE(h.element(c.screen).visible());
                 }
                 const std::vector<Heard> said = c.code == 1 ? std::vector<Heard>{Async("ja.wav")} : std::vector<Heard>{};
-                EXPECT_EQ(h->sounds(), said);
+                EXPECT_EQ(h.sounds(), said);
             } else {
                 EXPECT_EQ(leaveCode(), c.code);
                 EXPECT_EQ(room().visible(), c.roomBeneath);
                 if (c.screen) {
-                    EXPECT_TRUE(h->element(c.screen).visible());
+                    EXPECT_TRUE(h.element(c.screen).visible());
                 }
-                EXPECT_THAT(h->sounds(), ElementsAre(Async("nein.wav")));
+                EXPECT_THAT(h.sounds(), ElementsAre(Async("nein.wav")));
             }
-            EXPECT_EQ(h->form1().timer("Timer4").enabled(), c.code == 5 && !yes);
-            if (c.screen) h->element(c.screen).hide();
+            EXPECT_EQ(h.form1().timer("Timer4").enabled(), c.code == 5 && !yes);
+            if (c.screen) h.element(c.screen).hide();
         }
     }
-    EXPECT_THAT(h->errorBoxes(), IsEmpty());
+    EXPECT_THAT(h.errorBoxes(), IsEmpty());
 }
 
 TEST_F(Room, YesOnLeavingThePatternGameResetsItAndSaysJa) {
-    h->click("Image4");
-    ASSERT_TRUE(h->element("Panel2").visible());
-    games::pattern::stage(h->game().context()) = 2;
-    h->click("Shape6");
+    h.click("Image4");
+    ASSERT_TRUE(h.element("Panel2").visible());
+    games::pattern::stage(h.game().context()) = 2;
+    h.click("Shape6");
     ASSERT_EQ(leaveCode(), 1);
-    h->mouseMove(h->centre("Image9"));
-    h->clearSounds();
-    h->click("Image9");
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("ja.wav")));
-    EXPECT_EQ(games::pattern::stage(h->game().context()), 0);
+    h.mouseMove(h.centre("Image9"));
+    h.clearSounds();
+    h.click("Image9");
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("ja.wav")));
+    EXPECT_EQ(games::pattern::stage(h.game().context()), 0);
     EXPECT_TRUE(room().visible());
-    EXPECT_FALSE(h->element("Panel2").visible());
+    EXPECT_FALSE(h.element("Panel2").visible());
 }
 
 // Each picture speaks once when the pointer comes onto it, from the
 // background or from the other picture.
 TEST_F(Room, HoverSpeaksOncePerEntry) {
-    h->click("Image3");
-    h->clearSounds();
-    const ui::Point yes = h->centre("Image9"), no = h->centre("Image10");
-    h->mouseMove(yes);
-    h->mouseMove({yes.x + 5, yes.y + 3});
-    h->mouseMove(no);
-    h->mouseMove({no.x - 4, no.y + 6});
-    h->mouseMove(yes);
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("ja.wav"), Async("nein.wav"), Async("ja.wav")));
+    h.click("Image3");
+    h.clearSounds();
+    const ui::Point yes = h.centre("Image9"), no = h.centre("Image10");
+    h.mouseMove(yes);
+    h.mouseMove({yes.x + 5, yes.y + 3});
+    h.mouseMove(no);
+    h.mouseMove({no.x - 4, no.y + 6});
+    h.mouseMove(yes);
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("ja.wav"), Async("nein.wav"), Async("ja.wav")));
     EXPECT_EQ(dialog().tag, 1);
 
-    h->clearSounds();
+    h.clearSounds();
     const ui::Rect d = dialog().windowRect();
-    h->mouseMove({d.left + 2, d.top + 2});
+    h.mouseMove({d.left + 2, d.top + 2});
     EXPECT_EQ(dialog().tag, 0);
-    h->mouseMove(yes);
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("ja.wav")));
+    h.mouseMove(yes);
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("ja.wav")));
 }
 
 TEST(RoomWelcome, ComesOneSecondAfterTheChoiceEachSoundWaitedFor) {

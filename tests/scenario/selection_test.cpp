@@ -69,36 +69,6 @@ void expectShelf(Harness& h, const WonGames& won) {
 
 }  // namespace
 
-TEST(Selection, FiguresStandOnTheMeadowInCreationOrder) {
-    TempDir dir;
-    linkShippedFiles(dir);
-    Harness h(dir.path());
-    skipIntro(h);
-
-    const auto& children = h.element("Panel4").children();
-    std::vector<std::string> order;
-    for (const auto& child : children) order.push_back(child->name());
-    EXPECT_THAT(order, testing::ElementsAre("Image19", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17", "Image18"));
-
-    const auto& meadow = h.get<ui::Picture>("Image19");
-    EXPECT_EQ(meadow.bounds(), (ui::Rect{0, 1, 497, 329}));
-    EXPECT_FALSE(meadow.flags().transparent || meadow.flags().stretch || meadow.flags().autoSize || meadow.flags().center);
-
-    int previousLeft = -1;
-    for (const FigureFile& f : figureFiles) {
-        const auto& figure = h.get<ui::Picture>(f.figure);
-        EXPECT_EQ(figure.hint, f.file);
-        EXPECT_GT(figure.left(), previousLeft) << f.figure;
-        previousLeft = figure.left();
-        EXPECT_TRUE(figure.flags().transparent && figure.flags().autoSize) << f.figure;
-        EXPECT_EQ(figure.cursor, ui::cursors::handPoint);
-        EXPECT_EQ(figure.width(), 30);
-        EXPECT_EQ(figure.height(), 76);
-    }
-    EXPECT_EQ(h.element("Image17").bounds(), (ui::Rect{16, 200, 30, 76}));
-    EXPECT_EQ(h.element("Image18").bounds(), (ui::Rect{384, 208, 30, 76}));
-}
-
 // Each file records a different set of won games, so the shelf tells which
 // file was read; quitting then rewrites that file and no other.
 TEST(Selection, EachFigureReadsAndWritesOnlyItsOwnFile) {

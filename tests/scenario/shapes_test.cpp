@@ -15,7 +15,6 @@
 #include "harness.h"
 #include "player_fixture.h"
 #include "runtime/random.h"
-#include "ui/panel.h"
 #include "ui/picture.h"
 #include "ui/shape.h"
 
@@ -47,21 +46,17 @@ std::vector<Heard> dropSound(bool fits, std::uint32_t seed) {
 class PuzzlePlay {
 public:
     // Without the reward the picture "Lok2.bmp" is missing.
-    explicit PuzzlePlay(bool withReward = true) {
-        if (withReward)
-            linkShippedFiles(dir);
-        else
-            linkShippedFiles(dir, {assets::pictures::lok2});
-        dir.write("m1.dat", savedProgress("00000"));
-        skipIntro(h);
-        h.click("Image17");
+    explicit PuzzlePlay(bool withReward = true)
+        : player("00000", withReward ? PlayerInTheRoom::LeftOut{} : PlayerInTheRoom::LeftOut{assets::pictures::lok2},
+                 PlayerInTheRoom::Until::Choice) {
         h.advance(1000);
         h.click("Image20");
         h.clearSounds();
     }
 
-    TempDir dir;
-    Harness h{dir.path()};
+    PlayerInTheRoom player;
+    PlayerFolder& dir = player.dir;
+    Harness& h = player.h;
 
     ui::Shape& shape(const std::string& name) { return h.get<ui::Shape>(name); }
     bool red(const std::string& name) { return shape(name).style().brush == ui::colors::red; }
@@ -118,58 +113,13 @@ public:
 
 }  // namespace
 
-TEST(ShapePuzzle, ScreenIsLaidOutInCreationOrder) {
+// The pieces and targets as laid out are in the stored dump of the screen
+// (tests/scenario/layouts/shapes.txt); here what entering adds to it: how
+// many targets each piece still has to fill, and how it is all painted.
+TEST(ShapePuzzle, OpensWithEveryPieceCountedAndPaintedAsLaidOut) {
     PuzzlePlay p;
-    struct Part {
-        const char* name;
-        ui::ShapeType form;
-        ui::Rect bounds;
-        const char* kind;
-        bool piece;
-        int count;
-    };
-    constexpr auto circle = ui::ShapeType::Circle, rectangle = ui::ShapeType::Rectangle;
-    const Part parts[] = {
-        {"L7", circle, {52, 209, 65, 65}, "3", false, 0},      {"L8", circle, {166, 209, 65, 65}, "3", false, 0},
-        {"L9", circle, {268, 208, 65, 66}, "3", false, 0},     {"L4", rectangle, {11, 124, 113, 105}, "4", false, 0},
-        {"l10", rectangle, {39, 25, 55, 100}, "1", false, 0},  {"L5", rectangle, {123, 124, 113, 105}, "4", false, 0},
-        {"L2", rectangle, {148, 97, 60, 28}, "2", false, 0},   {"L6", rectangle, {227, 124, 113, 105}, "4", false, 0},
-        {"L3", rectangle, {227, 20, 113, 105}, "4", false, 0}, {"Z2", circle, {408, 28, 65, 65}, "3", true, 3},
-        {"Z1", rectangle, {345, 2, 55, 100}, "1", true, 1},    {"Z3", rectangle, {344, 104, 113, 105}, "4", true, 4},
-        {"Z4", rectangle, {345, 210, 60, 28}, "2", true, 1},
-    };
-    const auto& screen = p.h.get<ui::Panel>("Panel5");
-    EXPECT_EQ(screen.color(), 57600u);
-    ASSERT_EQ(screen.children().size(), 2u);
-    EXPECT_EQ(screen.children()[0]->name(), "Shape8");
-    EXPECT_EQ(screen.children()[1]->name(), "Panel6");
-    const auto& exit = p.shape("Shape8");
-    EXPECT_EQ(exit.bounds(), (ui::Rect{485, 256, 33, 33}));
-    EXPECT_EQ(exit.style().type, circle);
-    EXPECT_EQ(exit.style().brush, ui::colors::blue);
-    EXPECT_EQ(exit.cursor, ui::cursors::handPoint);
-    const auto& area = p.h.get<ui::Panel>("Panel6");
-    EXPECT_EQ(area.bounds(), (ui::Rect{8, 8, 473, 281}));
-    EXPECT_EQ(area.color(), 57600u);
-
-    ASSERT_EQ(area.children().size(), std::size(parts));
-    for (std::size_t i = 0; i < std::size(parts); ++i) {
-        const Part& part = parts[i];
-        SCOPED_TRACE(part.name);
-        const auto& s = dynamic_cast<const ui::Shape&>(*area.children()[i]);
-        EXPECT_EQ(s.name(), part.name);
-        EXPECT_EQ(s.style().type, part.form);
-        EXPECT_EQ(s.bounds(), part.bounds);
-        EXPECT_EQ(s.hint, part.kind);
-        EXPECT_EQ(s.style().brush, part.piece ? ui::colors::red : ui::colors::yellow);
-        EXPECT_EQ(s.style().penClear, !part.piece);
-        EXPECT_EQ(s.cursor, part.piece ? ui::cursors::hand : ui::cursors::arrow);
-        if (part.piece) {
-            EXPECT_EQ(games::shapes::remaining(p.h.game().context(), s), part.count);
-            EXPECT_EQ(s.style().pen, ui::colors::black);
-            EXPECT_EQ(s.style().penWidth, 1);
-        }
-    }
+    const std::map<std::string, int> count{{"Z1", 1}, {"Z2", 3}, {"Z3", 4}, {"Z4", 1}};
+    for (const auto& [piece, n] : count) EXPECT_EQ(games::shapes::remaining(p.h.game().context(), p.shape(piece)), n) << piece;
 
     const ui::Bitmap& f = p.h.frame(p.h.form1().window);
     auto at = [&](ui::Point q) { return f.at(p.onArea(q).x, p.onArea(q).y); };

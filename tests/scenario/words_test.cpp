@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -43,27 +41,15 @@ constexpr Placement osterei[] = {{14, 10}, {16, 11}, {15, 12}, {17, 13}, {19, 14
 // A player whose file records nothing won stands in the room, the welcome heard.
 class WordPuzzle : public testing::Test {
 protected:
-    void SetUp() override { start({}); }
-
-    void start(std::initializer_list<std::string_view> missing) {
-        linkShippedFiles(dir, missing);
-        dir.write("m1.dat", savedProgress("00000"));
-        h = std::make_unique<Harness>(dir.path());
-        skipIntro(*h);
-        h->click("Image17");
-        h->advance(1000);
-        h->clearSounds();
-    }
-
-    ui::Label& target(int n) { return h->get<ui::Label>("f" + std::to_string(n)); }
-    ui::Label& letter(int n) { return h->get<ui::Label>("Label" + std::to_string(n)); }
-    ui::Element& puzzle() { return h->element("Panel9"); }
-    const games::words::Values& grab() { return games::words::values(h->game().context()); }
-    ui::Element& room() { return h->element("Panel1"); }
-    bool shown(std::string_view name) { return h->element(name).visible(); }
+    ui::Label& target(int n) { return h.get<ui::Label>("f" + std::to_string(n)); }
+    ui::Label& letter(int n) { return h.get<ui::Label>("Label" + std::to_string(n)); }
+    ui::Element& puzzle() { return h.element("Panel9"); }
+    const games::words::Values& grab() { return games::words::values(h.game().context()); }
+    ui::Element& room() { return h.element("Panel1"); }
+    bool shown(std::string_view name) { return h.element(name).visible(); }
 
     void enter(std::string_view from = "Image26") {
-        h->click(from);
+        h.click(from);
         ASSERT_TRUE(puzzle().showing());
     }
 
@@ -72,7 +58,7 @@ protected:
         for (std::uint32_t s = 0;; ++s) {
             runtime::Random probe;
             probe.seed(s);
-            if (probe.draw(6) == r) return h->game().loop().random().seed(s);
+            if (probe.draw(6) == r) return h.game().loop().random().seed(s);
         }
     }
 
@@ -83,10 +69,10 @@ protected:
         const ui::Rect from = letter(n).windowRect();
         const ui::Rect panel = puzzle().windowRect();
         const ui::Point release{panel.left + to.x + grab.x, panel.top + to.y + grab.y};
-        h->mouseDown({from.left + grab.x, from.top + grab.y}, button);
-        h->mouseMove({(from.left + release.x) / 2, (from.top + release.y) / 2});
-        h->mouseMove(release);
-        h->mouseUp(release, button);
+        h.mouseDown({from.left + grab.x, from.top + grab.y}, button);
+        h.mouseMove({(from.left + release.x) / 2, (from.top + release.y) / 2});
+        h.mouseMove(release);
+        h.mouseUp(release, button);
     }
     void dropOnTarget(int n, int t) {
         const ui::Rect r = target(t).bounds();
@@ -110,11 +96,12 @@ protected:
         EXPECT_FALSE(shown("hase"));
         EXPECT_FALSE(shown("ei"));
         EXPECT_TRUE(shown("Shape9"));
-        EXPECT_FALSE(h->form1().timer("Timer5").enabled());
+        EXPECT_FALSE(h.form1().timer("Timer5").enabled());
     }
 
-    TempDir dir;
-    std::unique_ptr<Harness> h;
+    PlayerInTheRoom player;
+    PlayerFolder& dir = player.dir;
+    Harness& h = player.h;
 };
 
 }  // namespace
@@ -123,16 +110,14 @@ TEST_F(WordPuzzle, EntersFromEitherRoomObjectAsLaidOut) {
     for (const char* object : {"Image26", "Image27"}) {
         SCOPED_TRACE(object);
         enter(object);
-        EXPECT_THAT(h->sounds(), ElementsAre(Async("oster.wav")));
+        EXPECT_THAT(h.sounds(), ElementsAre(Async("oster.wav")));
         EXPECT_EQ(puzzle().bounds(), (ui::Rect{puzzlePlace.x, puzzlePlace.y, 489, 321}));
         EXPECT_FALSE(room().visible());
         expectFresh();
         EXPECT_EQ(grab().grabX, 41);
-        EXPECT_EQ(letter(9).cursor, ui::cursors::hand2);
-        EXPECT_EQ(h->element("Shape9").cursor, ui::cursors::handPoint);
         puzzle().hide();
         room().show();
-        h->clearSounds();
+        h.clearSounds();
     }
 }
 
@@ -140,7 +125,7 @@ TEST_F(WordPuzzle, EntersFromEitherRoomObjectAsLaidOut) {
 // white), on the green panel, with the red exit circle in its corner.
 TEST_F(WordPuzzle, ThePuzzleLooksAsLaidOut) {
     enter();
-    const ui::Bitmap& f = h->frame(h->form1().window);
+    const ui::Bitmap& f = h.frame(h.form1().window);
     auto colouredPixels = [&](const ui::Element& e, ui::Color c) {
         const ui::Rect r = e.windowRect();
         int n = 0;
@@ -161,41 +146,41 @@ TEST_F(WordPuzzle, ThePuzzleLooksAsLaidOut) {
 
 TEST_F(WordPuzzle, ALetterFollowsThePointerWhereverItGoesAndReturnsHome) {
     enter();
-    h->clearSounds();
+    h.clearSounds();
     const ui::Rect start = letter(10).windowRect();
-    h->mouseDown({start.left + 5, start.top + 11});
+    h.mouseDown({start.left + 5, start.top + 11});
     EXPECT_EQ(grab().grabX, 5);
     EXPECT_EQ(grab().grabY, 11);
     // outside the panel and outside the window: the grab point stays under the pointer
     for (ui::Point p : {ui::Point{600, 20}, ui::Point{-30, 500}}) {
-        h->mouseMove(p);
+        h.mouseMove(p);
         EXPECT_EQ(letter(10).windowRect().left, p.x - 5);
         EXPECT_EQ(letter(10).windowRect().top, p.y - 11);
     }
-    h->mouseUp({-30, 500});
+    h.mouseUp({-30, 500});
     EXPECT_EQ(letter(10).bounds().left, 243);
     EXPECT_EQ(letter(10).bounds().top, 152);
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    EXPECT_THAT(h.sounds(), IsEmpty());
 }
 
 TEST_F(WordPuzzle, ALetterOnItsEmptyTargetIsPraisedAndColoursIt) {
     enter();
-    h->clearSounds();
+    h.clearSounds();
     nextPraiseIs(2);
-    const std::int64_t before = h->now();
+    const std::int64_t before = h.now();
     dropOnTarget(8, 4);  // the red "e"
-    EXPECT_THAT(h->sounds(), ElementsAre(Sync("bravo.wav")));
-    EXPECT_EQ(h->now() - before, h->soundRecords().back().durationMs);
+    EXPECT_THAT(h.sounds(), ElementsAre(Sync("bravo.wav")));
+    EXPECT_EQ(h.now() - before, h.soundRecords().back().durationMs);
     EXPECT_FALSE(letter(8).visible());
     EXPECT_EQ(letter(8).bounds().left, 248);
     EXPECT_EQ(letter(8).bounds().top, 200);
     EXPECT_EQ(target(4).color(), ui::rgb(255, 0, 0));
 
     // another "e" onto the filled target goes home without a sound
-    h->clearSounds();
+    h.clearSounds();
     nextPraiseIs(2);
     dropOnTarget(13, 4);
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    EXPECT_THAT(h.sounds(), IsEmpty());
     EXPECT_TRUE(letter(13).visible());
     EXPECT_EQ(letter(13).bounds().left, 174);
     EXPECT_EQ(letter(13).bounds().top, 112);
@@ -204,19 +189,19 @@ TEST_F(WordPuzzle, ALetterOnItsEmptyTargetIsPraisedAndColoursIt) {
 
 TEST_F(WordPuzzle, SilenceIsOneOfThePraiseDraws) {
     enter();
-    h->clearSounds();
+    h.clearSounds();
     nextPraiseIs(0);
     dropOnTarget(18, 16);
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    EXPECT_THAT(h.sounds(), IsEmpty());
     EXPECT_FALSE(letter(18).visible());
     EXPECT_EQ(target(16).color(), ui::rgb(255, 0, 0));
     for (int r = 1; r <= 5; ++r) {
         SCOPED_TRACE(praise[r - 1]);
         const auto [n, t] = osterhase[r - 1];
-        h->clearSounds();
+        h.clearSounds();
         nextPraiseIs(r);
         dropOnTarget(n, t);
-        EXPECT_THAT(h->sounds(), ElementsAre(Sync(praise[r - 1])));
+        EXPECT_THAT(h.sounds(), ElementsAre(Sync(praise[r - 1])));
     }
 }
 
@@ -243,7 +228,7 @@ TEST_F(WordPuzzle, WhereADroppedLetterLands) {
         std::vector<ui::Color> before;
         for (int t = 1; t <= 16; ++t) before.push_back(target(t).color());
         nextPraiseIs(1);
-        h->clearSounds();
+        h.clearSounds();
         dragTo(c.label, c.at);
         const Home& home = homes[c.label - 5];
         EXPECT_EQ(letter(c.label).bounds().left, home.at.x);
@@ -252,23 +237,23 @@ TEST_F(WordPuzzle, WhereADroppedLetterLands) {
         for (int t = 1; t <= 16; ++t)
             EXPECT_EQ(target(t).color(), t == c.taking ? letter(c.label).color() : before[std::size_t(t - 1)]) << "f" << t;
         if (c.taking)
-            EXPECT_THAT(h->sounds(), ElementsAre(Sync("guts.wav")));
+            EXPECT_THAT(h.sounds(), ElementsAre(Sync("guts.wav")));
         else
-            EXPECT_THAT(h->sounds(), IsEmpty());
+            EXPECT_THAT(h.sounds(), IsEmpty());
     }
 }
 
 TEST_F(WordPuzzle, ARightButtonPressAndReleaseAtHomeChangesNothing) {
     enter();
-    h->clearSounds();
+    h.clearSounds();
     const ui::Rect r = letter(12).windowRect();
-    h->mouseDown({r.left + 4, r.top + 9}, ui::MouseButton::Right);
-    h->mouseMove({r.left + 40, r.top - 60});
-    h->mouseUp({r.left + 40, r.top - 60}, ui::MouseButton::Right);
+    h.mouseDown({r.left + 4, r.top + 9}, ui::MouseButton::Right);
+    h.mouseMove({r.left + 40, r.top - 60});
+    h.mouseUp({r.left + 40, r.top - 60}, ui::MouseButton::Right);
     EXPECT_EQ(grab().grabX, 4);
     EXPECT_EQ(grab().grabY, 9);
     expectFresh();
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    EXPECT_THAT(h.sounds(), IsEmpty());
 }
 
 // A drag that began outside the game window reaches a letter before any
@@ -276,13 +261,13 @@ TEST_F(WordPuzzle, ARightButtonPressAndReleaseAtHomeChangesNothing) {
 TEST_F(WordPuzzle, AMoveOntoALetterBeforeAnyGrabLeavesItWhereItIs) {
     enter();
     ASSERT_EQ(grab().grabY, std::nullopt);
-    h->mouse(h->form2().window, runtime::MouseAction::Down, {5, 5}, ui::MouseButton::Left);
-    h->mouseMove(h->centre("Label11"));
-    h->mouseMove({h->centre("Label11").x + 1, h->centre("Label11").y + 1});
-    h->mouse(h->form2().window, runtime::MouseAction::Up, {5, 5}, ui::MouseButton::Left);
+    h.mouse(h.form2().window, runtime::MouseAction::Down, {5, 5}, ui::MouseButton::Left);
+    h.mouseMove(h.centre("Label11"));
+    h.mouseMove({h.centre("Label11").x + 1, h.centre("Label11").y + 1});
+    h.mouse(h.form2().window, runtime::MouseAction::Up, {5, 5}, ui::MouseButton::Left);
     EXPECT_EQ(letter(11).bounds().left, 148);
     EXPECT_EQ(letter(11).bounds().top, 128);
-    EXPECT_THAT(h->errorBoxes(), IsEmpty());
+    EXPECT_THAT(h.errorBoxes(), IsEmpty());
 }
 
 TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
@@ -290,67 +275,67 @@ TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
     spell(osterei);
     EXPECT_TRUE(shown("ei"));
     EXPECT_FALSE(shown("hase"));
-    EXPECT_TRUE(h->get<ui::Picture>("ei").hasPicture());
+    EXPECT_TRUE(h.get<ui::Picture>("ei").hasPicture());
     EXPECT_TRUE(shown("Shape9"));
-    EXPECT_FALSE(h->form1().timer("Timer5").enabled());
-    EXPECT_EQ(h->sounds().back(), Sync("osterei.wav"));
+    EXPECT_FALSE(h.form1().timer("Timer5").enabled());
+    EXPECT_EQ(h.sounds().back(), Sync("osterei.wav"));
 
     // a miss after the word is complete announces nothing again
-    h->clearSounds();
+    h.clearSounds();
     dragTo(10, {10, 100});
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    EXPECT_THAT(h.sounds(), IsEmpty());
 
     spell(std::span(osterhase).first(8));
     EXPECT_FALSE(shown("hase"));
-    h->clearSounds();
+    h.clearSounds();
     spell(std::span(osterhase).last(1));
-    EXPECT_THAT(h->sounds(), ElementsAre(Sync("osterhase.wav")));
+    EXPECT_THAT(h.sounds(), ElementsAre(Sync("osterhase.wav")));
     EXPECT_TRUE(shown("hase"));
     EXPECT_TRUE(shown("ei"));
     EXPECT_FALSE(shown("Shape9"));
-    EXPECT_TRUE(h->form1().timer("Timer5").enabled());
+    EXPECT_TRUE(h.form1().timer("Timer5").enabled());
 }
 
 TEST_F(WordPuzzle, TheFinishComesTwoSecondsLaterWithTheExitHiddenMeanwhile) {
     enter();
     spell(osterhase);
     spell(osterei);
-    h->clearSounds();
+    h.clearSounds();
     ASSERT_FALSE(shown("Shape9"));
 
-    h->advance(1999);
-    h->click("Shape9");  // hidden: the click reaches the panel beneath
+    h.advance(1999);
+    h.click("Shape9");  // hidden: the click reaches the panel beneath
     EXPECT_FALSE(shown("Panel3"));
     EXPECT_EQ(room().tag, 0);
     EXPECT_TRUE(puzzle().visible());
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    EXPECT_THAT(h.sounds(), IsEmpty());
 
-    h->advance(1);
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("osterhe.wav")));
+    h.advance(1);
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("osterhe.wav")));
     EXPECT_FALSE(puzzle().visible());
     EXPECT_TRUE(room().visible());
     expectFresh();
     for (const char* reward : {"Image28", "Image29"}) {
         EXPECT_TRUE(shown(reward)) << reward;
-        EXPECT_TRUE(h->get<ui::Picture>(reward).hasPicture()) << reward;
+        EXPECT_TRUE(h.get<ui::Picture>(reward).hasPicture()) << reward;
     }
     EXPECT_FALSE(shown("Image26"));
     EXPECT_FALSE(shown("Image27"));
 
-    h->advance(10000);
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("osterhe.wav")));
+    h.advance(10000);
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("osterhe.wav")));
 }
 
 TEST_F(WordPuzzle, ARewardOnTheShelfOpensAFreshPuzzle) {
     enter();
     spell(osterei);
     spell(osterhase);
-    h->advance(2000);
+    h.advance(2000);
     for (const char* reward : {"Image28", "Image29"}) {
         SCOPED_TRACE(reward);
-        h->clearSounds();
+        h.clearSounds();
         enter(reward);
-        EXPECT_THAT(h->sounds(), ElementsAre(Async("oster.wav")));
+        EXPECT_THAT(h.sounds(), ElementsAre(Async("oster.wav")));
         EXPECT_EQ(puzzle().bounds().left, puzzlePlace.x);
         EXPECT_EQ(puzzle().bounds().top, puzzlePlace.y);
         expectFresh();
@@ -363,9 +348,9 @@ TEST_F(WordPuzzle, TheWonPuzzleIsSavedInLineFive) {
     enter();
     spell(osterhase);
     spell(osterei);
-    h->advance(2000);
-    h->click("Image3");
-    h->click("Image9");
+    h.advance(2000);
+    h.click("Image3");
+    h.click("Image9");
     EXPECT_EQ(dir.read("m1.dat"), savedProgress("00001"));
 }
 
@@ -373,16 +358,16 @@ TEST_F(WordPuzzle, TheExitAsksAndNoLeavesThePuzzleAsItWas) {
     enter();
     spell(osterhase);
     dropOnTarget(17, 13);
-    h->clearSounds();
-    const ui::Rect exit = h->element("Shape9").windowRect();
-    h->mouseDown({exit.left + 12, exit.top + 12}, ui::MouseButton::Right);
-    h->mouseUp({exit.left + 12, exit.top + 12}, ui::MouseButton::Right);
-    EXPECT_THAT(h->sounds(), ElementsAre(Async("regal2.wav")));
+    h.clearSounds();
+    const ui::Rect exit = h.element("Shape9").windowRect();
+    h.mouseDown({exit.left + 12, exit.top + 12}, ui::MouseButton::Right);
+    h.mouseUp({exit.left + 12, exit.top + 12}, ui::MouseButton::Right);
+    EXPECT_THAT(h.sounds(), ElementsAre(Async("regal2.wav")));
     EXPECT_EQ(room().tag, 6);
     EXPECT_TRUE(shown("Panel3"));
     EXPECT_TRUE(puzzle().visible());
 
-    h->click("Image10");
+    h.click("Image10");
     EXPECT_FALSE(shown("Panel3"));
     EXPECT_TRUE(puzzle().visible());
     EXPECT_FALSE(room().visible());
@@ -395,14 +380,14 @@ TEST_F(WordPuzzle, YesToTheExitResetsThePuzzleAndGivesTheShelfEggItsPictureUnsee
     enter();
     spell(osterhase);
     ASSERT_TRUE(shown("hase"));
-    h->click("Shape9");
-    h->clearSounds();
-    h->click("Image9");
-    EXPECT_THAT(h->sounds(), IsEmpty());
+    h.click("Shape9");
+    h.clearSounds();
+    h.click("Image9");
+    EXPECT_THAT(h.sounds(), IsEmpty());
     EXPECT_EQ(room().tag, 0);
     EXPECT_FALSE(puzzle().visible());
     EXPECT_TRUE(room().visible());
-    EXPECT_TRUE(h->get<ui::Picture>("Image28").hasPicture());
+    EXPECT_TRUE(h.get<ui::Picture>("Image28").hasPicture());
     EXPECT_FALSE(shown("Image28"));
     EXPECT_TRUE(shown("Image26"));
     expectFresh();
@@ -414,12 +399,8 @@ TEST_F(WordPuzzle, YesToTheExitResetsThePuzzleAndGivesTheShelfEggItsPictureUnsee
 // The finish stops at the hare's picture, but only after the rewards stand on
 // the shelf and the room is back: the child is never kept in the puzzle.
 TEST(WordPuzzleMissingPicture, AMissingHase2GivesOneErrorBoxAndTheFinishIsNotRepeated) {
-    TempDir dir;
-    linkShippedFiles(dir, {"hase2.bmp"});
-    dir.write("m1.dat", savedProgress("00000"));
-    Harness h(dir.path());
-    skipIntro(h);
-    h.click("Image17");
+    PlayerInTheRoom player("00000", {"hase2.bmp"}, PlayerInTheRoom::Until::Choice);
+    Harness& h = player.h;
     h.advance(1000);
     h.click("Image26");
     for (auto word : {std::span<const Placement>(osterhase), std::span<const Placement>(osterei)})
@@ -448,12 +429,8 @@ TEST(WordPuzzleMissingPicture, AMissingHase2GivesOneErrorBoxAndTheFinishIsNotRep
 // Without "ei.bmp" the puzzle's yes can't give the shelf's egg its picture,
 // and still brings the child back to the room.
 TEST(WordPuzzleMissingPicture, WithoutEiTheYesStillLeadsBackToTheRoom) {
-    TempDir dir;
-    linkShippedFiles(dir, {"ei.bmp"});
-    dir.write("m1.dat", savedProgress("00000"));
-    Harness h(dir.path());
-    skipIntro(h);
-    h.click("Image17");
+    PlayerInTheRoom player("00000", {"ei.bmp"}, PlayerInTheRoom::Until::Choice);
+    Harness& h = player.h;
     h.closeErrorBox();
     h.advance(8000);
     h.click("Image26");
