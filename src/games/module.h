@@ -28,6 +28,9 @@ struct RoomEntry {
     app::ElementRow picture;  // in the room
     RoomEvent event;
     void (*handler)(app::Context&, ui::Element& sender);
+    // The picture file the intro loads into it while the splash shows, if
+    // any, so that a reward restored from a saved file has its picture at once.
+    std::string_view loadedByIntro = {};
 };
 
 struct Module {

@@ -48,7 +48,7 @@ constexpr RoomEntry roomEntries[] = {
     {50, app::picture("Image5", {400, 344, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // banana
     {70, app::picture("Image6", {320, 344, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // cherries
     {60, app::picture("Image7", {376, 296, 40, 40}, transparentAutoSize), RoomEvent::Click, Image6Click},  // pear
-    {90, app::hidden(app::picture("Image8", {96, 224, 41, 40}, transparentStretched)), RoomEvent::Click, Image8Click},  // the reward
+    {90, app::hidden(app::picture("Image8", {96, 224, 41, 40}, transparentStretched)), RoomEvent::Click, Image8Click, assets::pictures::muster},  // the reward
 };
 
 // With the app builder open, the next finished round advances the stage.

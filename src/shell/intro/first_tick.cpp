@@ -4,6 +4,7 @@
 #include "app/unit2.h"
 #include "assets/catalogue.h"
 #include "assets/file_names.h"
+#include "games/module.h"
 #include "shell/intro/handlers.h"
 #include "ui/picture.h"
 
@@ -18,9 +19,11 @@ struct PreloadedPicture {
     const char* element;
 };
 
+// The shell's own pictures loaded from files while the splash shows; the
+// games' follow from their room entries, then the figures.
 constexpr PreloadedPicture preloadedPictures[] = {
     {assets::pictures::wiese, "Image19"}, {assets::pictures::ja, "Image9"},     {assets::pictures::nein, "Image10"},
-    {assets::pictures::tur, "Image3"},    {assets::pictures::muster, "Image8"},
+    {assets::pictures::tur, "Image3"},
 };
 
 constexpr int figureCount = 7;
@@ -56,6 +59,9 @@ void showFrame(ui::Window& window) {
 
 void picturePreload(app::Context& ctx) {
     for (const PreloadedPicture& p : preloadedPictures) loadInto(ctx, p.element, p.file);
+    for (const games::Module* game : games::all())
+        for (const games::RoomEntry& entry : game->roomEntries)
+            if (!entry.loadedByIntro.empty()) loadInto(ctx, std::string(entry.picture.name), entry.loadedByIntro);
     for (int n = 1; n <= figureCount; ++n) loadInto(ctx, assets::figureElementName(n), assets::figurePictureName(n));
 }
 
