@@ -11,7 +11,7 @@ static void BM_ScaleUpGameWindow(benchmark::State& state) {
     const ui::Bitmap frame(631, 424, 0x00336699);
     std::vector<ui::Pixel> out;
     for (auto _ : state) {
-        platform::scaleUp(frame, {0, 0, 631, 424}, scale, out);
+        platform::scaleArea(frame, {0, 0, 631 * scale, 424 * scale}, platform::Scale::whole(scale), out);
         benchmark::DoNotOptimize(out.data());
     }
 }

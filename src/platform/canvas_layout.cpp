@@ -32,7 +32,8 @@ ui::Rect centredIn(const ui::Rect& area, ui::Point size) {
 }  // namespace
 
 ui::Point CanvasLayout::splashSize() const {
-    return {coveringWindow(canvas.x, splashScale), coveringWindow(canvas.y, splashScale)};
+    const Scale scale = Scale::whole(splashScale);
+    return {scale.coveringWindow(canvas.x), scale.coveringWindow(canvas.y)};
 }
 
 ui::Rect CanvasLayout::centred(ui::Point size) const {

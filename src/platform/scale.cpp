@@ -86,18 +86,6 @@ std::optional<Scale> parseScale(std::string_view text) {
     return Scale::ofQuarters(quarters);
 }
 
-void scaleUp(const ui::Bitmap& src, ui::Rect area, int scale, std::vector<ui::Pixel>& out) {
-    const std::size_t rowLength = std::size_t(area.width) * std::size_t(scale);
-    out.resize(rowLength * std::size_t(area.height) * std::size_t(scale));
-    ui::Pixel* to = out.data();
-    for (int y = area.top; y < area.bottom(); ++y) {
-        const ui::Pixel* from = src.row(y) + area.left;
-        ui::Pixel* first = to;
-        for (int x = 0; x < area.width; ++x, to += scale) std::fill_n(to, scale, from[x]);
-        for (int copy = 1; copy < scale; ++copy, to += rowLength) std::copy_n(first, rowLength, to);
-    }
-}
-
 ui::Rect screenArea(ui::Rect area, Scale scale, ui::Point screenSize) {
     const ui::Rect whole{0, 0, screenSize.x, screenSize.y};
     if (area.empty()) return {};
@@ -116,10 +104,22 @@ void scaleArea(const ui::Bitmap& src, ui::Rect dest, Scale scale, std::vector<ui
     if (dest.empty()) return;
     ui::Pixel* to = out.data();
     if (scale.isWhole()) {
+        // each game pixel is a run of n screen pixels; rows of one game row are copies
         const int n = scale.nextWhole();
-        for (int y = dest.top; y < dest.bottom(); ++y) {
+        const std::size_t width = std::size_t(dest.width);
+        for (int y = dest.top; y < dest.bottom(); ++y, to += width) {
+            if (y > dest.top && y / n == (y - 1) / n) {
+                std::copy_n(to - width, width, to);
+                continue;
+            }
             const ui::Pixel* row = src.row(std::min(y / n, src.height() - 1));
-            for (int x = dest.left; x < dest.right(); ++x) *to++ = row[std::min(x / n, src.width() - 1)];
+            ui::Pixel* at = to;
+            int column = dest.left / n;
+            int run = n - dest.left % n;  // the first block may be cut
+            for (int left = dest.width; left > 0; left -= run, run = n, ++column) {
+                const ui::Pixel p = row[std::min(column, src.width() - 1)];
+                for (int i = std::min(run, left); i > 0; --i) *at++ = p;
+            }
         }
         return;
     }

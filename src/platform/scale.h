@@ -55,15 +55,6 @@ Scale fittingScale(ui::Point screen, ui::Point window);
 // ("2", "1.5", "1,75"); nothing when the text is no such scale.
 std::optional<Scale> parseScale(std::string_view text);
 
-// The window pixel that a screen pixel shows at a whole scale.
-inline int toWindow(int value, int scale) { return value >= 0 ? value / scale : -((-value + scale - 1) / scale); }
-// How many window pixels it takes to cover `value` screen pixels at a whole scale.
-inline int coveringWindow(int value, int scale) { return (value + scale - 1) / scale; }
-
-// The area of the bitmap, every pixel made a `scale` × `scale` block:
-// rows of area.width * scale pixels, area.height * scale of them.
-void scaleUp(const ui::Bitmap& src, ui::Rect area, int scale, std::vector<ui::Pixel>& out);
-
 // The screen pixels that change when `area` of a window changes, shown at
 // `scale` in a window of `screenSize` screen pixels. Between whole scales a
 // screen pixel mixes the game's pixels it lies across, so the area grows by
@@ -71,7 +62,7 @@ void scaleUp(const ui::Bitmap& src, ui::Rect area, int scale, std::vector<ui::Pi
 ui::Rect screenArea(ui::Rect area, Scale scale, ui::Point screenSize);
 
 // The screen pixels of `dest` (screen coordinates of the window), rows of
-// dest.width pixels. Whole scales repeat each pixel. Between them the picture
+// dest.width pixels. Whole scales make each pixel a square block. Between them the picture
 // is made as if enlarged to the next whole scale and then smoothly shrunk
 // (bilinear): every pixel of the game becomes a block of even size, sharp
 // inside, with soft edges of at most one screen pixel.

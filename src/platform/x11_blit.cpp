@@ -55,36 +55,20 @@ void X11Blit::put(const ui::Bitmap& src, ui::Rect area, Scale shown, ui::Point s
     auto* d = static_cast<Display*>(display_);
     auto* gc = static_cast<GC>(gc_);
     auto* v = static_cast<Visual*>(visual_);
-    if (!shown.isWhole()) return putBetweenWholeScales(src, area, shown, size);
-    const int scale = shown.nextWhole();
-    // the last row and column may show only part of their blocks
-    const int width = std::min(area.width * scale, size.x - area.left * scale);
-    if (width <= 0) return;
-    if (scale == 1) {
-        const int height = std::min(area.height, size.y - area.top);
-        if (height <= 0) return;
-        XImage* image = imageOver(d, v, src.row(0), src.width(), src.height());
-        if (!image) return;
-        XPutImage(d, window_, gc, image, area.left, area.top, area.left, area.top, unsigned(width), unsigned(height));
-        release(image);
-    } else {
-        for (int top = area.top; top < area.bottom(); top += bandRows) {
-            const ui::Rect band{area.left, top, area.width, std::min(bandRows, area.bottom() - top)};
-            const int height = std::min(band.height * scale, size.y - top * scale);
-            if (height <= 0) break;
-            scaleUp(src, band, scale, band_);
-            XImage* image = imageOver(d, v, band_.data(), band.width * scale, band.height * scale);
-            if (!image) return;
-            XPutImage(d, window_, gc, image, 0, 0, band.left * scale, top * scale, unsigned(width), unsigned(height));
-            release(image);
-        }
-    }
+    if (shown != Scale::whole(1)) return putScaled(src, area, shown, size);
+    const int width = std::min(area.width, size.x - area.left);
+    const int height = std::min(area.height, size.y - area.top);
+    if (width <= 0 || height <= 0) return;
+    XImage* image = imageOver(d, v, src.row(0), src.width(), src.height());
+    if (!image) return;
+    XPutImage(d, window_, gc, image, area.left, area.top, area.left, area.top, unsigned(width), unsigned(height));
+    release(image);
     XFlush(d);
 }
 
-// Between whole scales the screen pixels are made in bands of rows, each
-// from the game's pixels around it.
-void X11Blit::putBetweenWholeScales(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size) {
+// Scaled, the screen pixels are made in bands of rows, each from the game's
+// pixels around it; the last row and column may show only part of their blocks.
+void X11Blit::putScaled(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size) {
     auto* d = static_cast<Display*>(display_);
     auto* gc = static_cast<GC>(gc_);
     auto* v = static_cast<Visual*>(visual_);

@@ -30,7 +30,7 @@ public:
     void fillBlack(ui::Point size);
 
 private:
-    void putBetweenWholeScales(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size);
+    void putScaled(const ui::Bitmap& src, ui::Rect area, Scale scale, ui::Point size);
 
     void* display_ = nullptr;
     unsigned long window_ = 0;

@@ -54,15 +54,15 @@ TEST(Scale, QuarterScalesMapScreenPixelsExactly) {
 }
 
 TEST(Scale, ScreenPixelsMapBackToTheWindowPixelTheyShow) {
-    EXPECT_EQ(platform::toWindow(0, 3), 0);
-    EXPECT_EQ(platform::toWindow(2, 3), 0);
-    EXPECT_EQ(platform::toWindow(3, 3), 1);
-    EXPECT_EQ(platform::toWindow(1892, 3), 630);
-    EXPECT_EQ(platform::toWindow(-1, 3), -1);
-    EXPECT_EQ(platform::toWindow(-3, 3), -1);
-    EXPECT_EQ(platform::toWindow(-4, 3), -2);
-    EXPECT_EQ(platform::coveringWindow(2560, 3), 854);
-    EXPECT_EQ(platform::coveringWindow(1440, 3), 480);
+    EXPECT_EQ(Scale::whole(3).toWindow(0), 0);
+    EXPECT_EQ(Scale::whole(3).toWindow(2), 0);
+    EXPECT_EQ(Scale::whole(3).toWindow(3), 1);
+    EXPECT_EQ(Scale::whole(3).toWindow(1892), 630);
+    EXPECT_EQ(Scale::whole(3).toWindow(-1), -1);
+    EXPECT_EQ(Scale::whole(3).toWindow(-3), -1);
+    EXPECT_EQ(Scale::whole(3).toWindow(-4), -2);
+    EXPECT_EQ(Scale::whole(3).coveringWindow(2560), 854);
+    EXPECT_EQ(Scale::whole(3).coveringWindow(1440), 480);
 }
 
 TEST(Scale, EveryPixelOfTheAreaBecomesABlock) {
@@ -74,10 +74,14 @@ TEST(Scale, EveryPixelOfTheAreaBecomesABlock) {
     src.set(1, 1, 5);
     src.set(2, 1, 6);
     std::vector<ui::Pixel> out;
-    platform::scaleUp(src, {1, 0, 2, 2}, 2, out);
+    // the area {1, 0, 2, 2} at 2×, and {0, 1, 1, 1} at 3×
+    platform::scaleArea(src, {2, 0, 4, 4}, Scale::whole(2), out);
     EXPECT_EQ(out, (std::vector<ui::Pixel>{2, 2, 3, 3, 2, 2, 3, 3, 5, 5, 6, 6, 5, 5, 6, 6}));
-    platform::scaleUp(src, {0, 1, 1, 1}, 3, out);
+    platform::scaleArea(src, {0, 3, 3, 3}, Scale::whole(3), out);
     EXPECT_EQ(out, std::vector<ui::Pixel>(9, 4));
+    // an area starting inside a block, as the window's cut edge leaves it
+    platform::scaleArea(src, {1, 1, 4, 2}, Scale::whole(2), out);
+    EXPECT_EQ(out, (std::vector<ui::Pixel>{1, 2, 2, 3, 4, 5, 5, 6}));
 }
 
 // Between whole scales each of the game's pixels becomes an even block:
