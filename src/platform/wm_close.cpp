@@ -1,9 +1,8 @@
 #include "platform/wm_close.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
 #include <array>
+
+#include "platform/x11_handles.h"
 
 namespace platform {
 
@@ -32,11 +31,10 @@ bool takeCloseRequest(std::initializer_list<SDL_Window*> windows) {
     Display* display = nullptr;
     std::size_t n = 0;
     for (SDL_Window* w : windows) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (n == wanted.windows.size() || !w || !SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) continue;
-        display = info.info.x11.display;
-        wanted.windows[n++] = info.info.x11.window;
+        const auto x = x11Handles(w);
+        if (n == wanted.windows.size() || !x) continue;
+        display = x->display;
+        wanted.windows[n++] = x->window;
     }
     if (!display) return false;
     // Xlib keeps the atoms it has looked up: no round trip after the first time

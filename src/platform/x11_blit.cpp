@@ -1,12 +1,11 @@
 #include "platform/x11_blit.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 
 #include "platform/scale.h"
+#include "platform/x11_handles.h"
 
 namespace platform {
 
@@ -28,12 +27,11 @@ void release(XImage* image) {
 }  // namespace
 
 X11Blit::X11Blit(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* d = info.info.x11.display;
+    const auto x = x11Handles(window);
+    if (!x) return;
+    Display* d = x->display;
     XWindowAttributes a;
-    if (!XGetWindowAttributes(d, info.info.x11.window, &a) || a.depth != 24 || a.visual->red_mask != 0xFF0000 ||
+    if (!XGetWindowAttributes(d, x->window, &a) || a.depth != 24 || a.visual->red_mask != 0xFF0000 ||
         a.visual->green_mask != 0xFF00 || a.visual->blue_mask != 0xFF)
         return;
     ui::Pixel probe = 0;
@@ -42,7 +40,7 @@ X11Blit::X11Blit(SDL_Window* window) {
     if (image) release(image);
     if (!fits) return;
     display_ = d;
-    window_ = info.info.x11.window;
+    window_ = x->window;
     visual_ = a.visual;
     gc_ = XCreateGC(d, window_, 0, nullptr);
 }

@@ -1,11 +1,11 @@
 #include "platform/x11_watch.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "platform/x11_handles.h"
 
 namespace platform {
 
@@ -46,10 +46,8 @@ X11Watch::~X11Watch() {
 }
 
 unsigned long X11Watch::windowId(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return info.info.x11.window;
+    const auto x = x11Handles(window);
+    return x ? x->window : 0;
 }
 
 void X11Watch::watch(SDL_Window* window) {
@@ -60,9 +58,8 @@ void X11Watch::watch(SDL_Window* window) {
 }
 
 unsigned long X11Watch::destroyedWindow(const SDL_Event& ev) {
-    if (ev.type != SDL_SYSWMEVENT || !ev.syswm.msg || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
-    const XEvent& x = ev.syswm.msg->msg.x11.event;
-    return x.type == DestroyNotify ? x.xdestroywindow.window : 0;
+    const XEvent* x = x11Event(ev);
+    return x && x->type == DestroyNotify ? x->xdestroywindow.window : 0;
 }
 
 void X11Watch::errorOn(unsigned long resource) {
