@@ -1,9 +1,5 @@
 #include "game/earlier_progress.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "assets/names.h"
@@ -19,28 +15,6 @@ namespace {
 // Marks the move done; hidden, like the temporary files beside the progress.
 constexpr const char* doneMark = ".earlier-progress-moved";
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-std::error_code readWhole(const fs::path& file, std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return lastError();
-    char buffer[4096];
-    std::error_code ec;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, std::size_t(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ec = lastError();
-            break;
-        }
-    }
-    ::close(fd);
-    return ec;
-}
-
 }  // namespace
 
 std::optional<fs::path> earlierFile(const fs::path& earlier, const std::string& name) {
@@ -55,7 +29,7 @@ EarlierProgressMove moveEarlierProgress(const fs::path& earlier, const fs::path&
         const auto file = earlierFile(earlier, name);
         if (!file || assets::resolveName(folder, name)) continue;
         std::string bytes;
-        if (const std::error_code ec = readWhole(*file, bytes)) return {false, fileNotReadText(*file, ec)};
+        if (const std::error_code ec = shell::progress::readBytes(*file, bytes)) return {false, fileNotReadText(*file, ec)};
         const std::error_code ec = shell::progress::addFile(folder, file->filename().string(), bytes);
         if (ec && ec != std::errc::file_exists) return {false, folderNotWritableText(folder, ec)};
     }

@@ -227,6 +227,13 @@ std::optional<std::vector<std::string>> readFile(const fs::path& dir, std::strin
     return lines;
 }
 
+std::error_code readBytes(const fs::path& file, std::string& bytes) {
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    bool cut = false;
+    if (!fd.ok() || !readHead(fd.get(), std::string::npos, bytes, cut)) return lastError();
+    return {};
+}
+
 bool recordsWon(const std::vector<std::string>& list, int line) {
     return line >= 1 && line <= fileLines && list.size() >= std::size_t(line) && list[std::size_t(line - 1)] == "1";
 }

@@ -52,6 +52,9 @@ std::string fileBytes(const std::vector<std::string>& list);
 // be saved.
 void writeFile(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& list);
 
+// Reads the whole file (not blocking on a pipe); its errno where it can't.
+std::error_code readBytes(const std::filesystem::path& file, std::string& bytes);
+
 // Adds a file of these bytes under the name, whole or not at all, through the
 // same temporary file as a save, readable by its owner only. Never replaces
 // anything: errc::file_exists where a file of that name in any letter case
