@@ -102,6 +102,8 @@ Module.pn = (function () {
 // The progress folder lives in IndexedDB; it is read before the program starts.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
+  // the tests play at a faster clock: they set this before the page runs
+  if (window.pnClockRate) ENV.PUMMELNEST_CLOCK_RATE = String(window.pnClockRate);
   FS.mkdir('/progress');
   FS.mount(IDBFS, {}, '/progress');
   addRunDependency('progress');

@@ -53,7 +53,7 @@ public:
 
 private:
     SignalWatch signals_;  // first, before SDL starts a thread
-    runtime::RealClock clock_;
+    runtime::RealClock clock_{runtime::RealClock::rateFromEnvironment()};
     SDL_Window* splash_ = nullptr;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;

@@ -91,7 +91,7 @@ int SdlRunner::waitTimeout() const {
         if (n->ui->needsPaint() || n->ui->touched()) return 0;
     auto due = loop_.nextDue();
     if (!due) return -1;
-    return int(std::clamp<std::int64_t>(*due - loop_.clock().now(), 0, std::numeric_limits<int>::max()));
+    return int(std::clamp<std::int64_t>(loop_.clock().realMs(*due - loop_.clock().now()), 0, std::numeric_limits<int>::max()));
 }
 
 bool SdlRunner::mustEnd() const { return ending_ || platform_.endSignalled() || x11_.windowLost(); }
@@ -119,7 +119,7 @@ int SdlRunner::run() {
         // least every 50 ms even if timers keep falling due
         const std::int64_t started = loop_.clock().now();
         while (!loop_.exitStatus() && !mustEnd() && loop_.dispatchOne())
-            if (loop_.clock().now() - started > 50) break;
+            if (loop_.clock().realMs(loop_.clock().now() - started) > 50) break;
         if (mustEnd() && !loop_.exitStatus()) loop_.guard(closeRequested_);
         syncWindows();
         syncErrorBox();
@@ -243,7 +243,7 @@ void SdlRunner::waitWhileSoundPlays(std::int64_t until) {
     const bool dragging = loop_.captured() != nullptr;
     SDL_Event ev;
     for (;;) {
-        const std::int64_t left = until - loop_.clock().now();
+        const std::int64_t left = loop_.clock().realMs(until - loop_.clock().now());
         if (left <= 0 || mustEnd()) break;
         const int slice = int(std::min<std::int64_t>(left, 20));
         if (!box_.sdl) {

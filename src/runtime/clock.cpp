@@ -1,14 +1,33 @@
 #include "runtime/clock.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace runtime {
 
-RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
+RealClock::RealClock(double rate) : rate_(rate > 0 ? rate : 1), start_(std::chrono::steady_clock::now()) {}
 
 std::int64_t RealClock::now() const {
     const auto until = pausedAt_.value_or(std::chrono::steady_clock::now());
-    return std::chrono::duration_cast<std::chrono::milliseconds>(until - start_).count();
+    const auto real = std::chrono::duration_cast<std::chrono::microseconds>(until - start_).count();
+    if (rate_ == 1) return real / 1000;
+    return std::int64_t(std::floor(double(real) * rate_ / 1000.0));
+}
+
+std::int64_t RealClock::realMs(std::int64_t clockMs) const {
+    if (rate_ == 1 || clockMs <= 0) return clockMs;
+    return std::int64_t(std::ceil(double(clockMs) / rate_));
+}
+
+double RealClock::rateFromEnvironment() {
+    const char* text = std::getenv("PUMMELNEST_CLOCK_RATE");
+    if (!text || !*text) return 1;
+    char* end = nullptr;
+    const double rate = std::strtod(text, &end);
+    if (*end != '\0' || !(rate >= 0.1 && rate <= 1000)) return 1;
+    return rate;
 }
 
 void RealClock::pause() {
@@ -27,7 +46,7 @@ void RealClock::sleep(std::int64_t ms) {
     if (waitUntil)
         waitUntil(now() + ms);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        std::this_thread::sleep_for(std::chrono::milliseconds(realMs(ms)));
 }
 
 std::uint32_t RealClock::msSinceMidnightUtc() const {

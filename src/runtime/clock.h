@@ -15,14 +15,26 @@ public:
     virtual void sleep(std::int64_t ms) = 0;
     // Milliseconds since midnight of the system's UTC clock: the seed.
     virtual std::uint32_t msSinceMidnightUtc() const = 0;
+    // The real milliseconds (rounded up) in which this clock advances by
+    // `clockMs`: where a loop hands a wait to the machine, it asks here.
+    virtual std::int64_t realMs(std::int64_t clockMs) const { return clockMs; }
 };
 
+// The real clock may run faster than the wall clock: `rate` game
+// milliseconds pass in each real one. Only the tests of the real program use
+// that (PUMMELNEST_CLOCK_RATE), to play the game's pace out in less time.
 class RealClock : public Clock {
 public:
-    RealClock();
+    explicit RealClock(double rate = 1);
     std::int64_t now() const override;
     void sleep(std::int64_t ms) override;
     std::uint32_t msSinceMidnightUtc() const override;
+    std::int64_t realMs(std::int64_t clockMs) const override;
+    double rate() const { return rate_; }
+
+    // The rate PUMMELNEST_CLOCK_RATE asks for (a number from 0.1 to 1000),
+    // or 1 where it is not set or makes no sense.
+    static double rateFromEnvironment();
 
     // Where the machine's own loop takes over a sleep: it waits until the
     // given time, or less where the program must end meanwhile.
@@ -36,6 +48,7 @@ public:
     bool paused() const { return pausedAt_.has_value(); }
 
 private:
+    double rate_;
     std::chrono::steady_clock::time_point start_;
     std::optional<std::chrono::steady_clock::time_point> pausedAt_;
 };

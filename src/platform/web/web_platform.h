@@ -42,7 +42,7 @@ public:
     SDL_Cursor* cursor(int number);
 
 private:
-    runtime::RealClock clock_;
+    runtime::RealClock clock_{runtime::RealClock::rateFromEnvironment()};
     SDL_Window* window_ = nullptr;
     CanvasLayout layout_;
     ui::Point pad_;

@@ -54,7 +54,7 @@ int WebRunner::waitTimeout() {
     for (const Layer* l : {&splash_, &game_})
         if (l->ui->needsPaint() || l->ui->touched()) return 0;
     std::optional<std::int64_t> wait;
-    if (auto due = loop_.nextDue()) wait = std::max<std::int64_t>(*due - loop_.clock().now(), 0);
+    if (auto due = loop_.nextDue()) wait = std::max<std::int64_t>(loop_.clock().realMs(*due - loop_.clock().now()), 0);
     SdlAudio& audio = platform_.sdlAudio();
     if (auto rest = audio.rest(SDL_GetTicks64())) wait = std::min<std::int64_t>(wait.value_or(*rest), std::int64_t(*rest));
     else if (audio.open()) wait = std::min<std::int64_t>(wait.value_or(playingCheckMs), playingCheckMs);
@@ -73,7 +73,7 @@ int WebRunner::run() {
         bool handled = false;
         while (!loop_.exitStatus() && loop_.dispatchOne()) {
             handled = true;
-            if (loop_.clock().now() - started > longestBusyMs) break;
+            if (loop_.clock().realMs(loop_.clock().now() - started) > longestBusyMs) break;
         }
         // only a handler writes progress
         if (handled && progress_.changed()) browser::saveStorage();
@@ -203,7 +203,7 @@ void WebRunner::waitWhileSoundPlays(std::int64_t until) {
         syncErrorBox();
         syncPad();
         present();
-        const std::int64_t left = until - loop_.clock().now();
+        const std::int64_t left = loop_.clock().realMs(until - loop_.clock().now());
         if (left <= 0) break;
         browser::waitForInput(int(std::min<std::int64_t>(left, std::numeric_limits<int>::max())), browser::Waiting::Sound);
     }
