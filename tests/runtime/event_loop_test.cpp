@@ -189,6 +189,7 @@ TEST_F(LoopTest, WhileTheBoxIsOpenInputIsDroppedButTimersRun) {
     loop.dispatchOne();
     EXPECT_FALSE(loop.errorBoxes().open());
     click({10, 10});
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "down A 10,10");
 }
 

@@ -90,6 +90,7 @@ TEST_F(EndScene, TheSceneWaitsUntilTheRoomIsOnTop) {
     h->click("Image9");
     h->advance(2000);
     EXPECT_TRUE(scene().visible());
+    ASSERT_FALSE(h->sounds().empty());
     EXPECT_EQ(h->sounds().front(), Sync("uberrasch"));
 }
 
@@ -145,6 +146,7 @@ TEST_F(EndScene, AllFiveFromTheFileStartTheSceneRightAfterTheWelcome) {
 // 11, "piep.wav" sounds, and four seconds later the game ends by itself.
 TEST_F(EndScene, PhasesRunInOrderToTheEndOfTheGame) {
     toTheScene();
+    ASSERT_FALSE(h->sounds().empty());
     ASSERT_EQ(h->sounds().back(), Sync("oh.wav"));
     EXPECT_FALSE(h->element("Panel1").enabled());
     EXPECT_EQ(h->form1().Timer6.tag, 1);
@@ -199,6 +201,7 @@ TEST_F(EndScene, AFailedWriteIsToldOnceAndTheSceneStillEnds) {
     std::filesystem::create_directory(dir().path() / "m1.dat");
     h->advance(22 * 500 + 4000);
     EXPECT_THAT(h->errorBoxes(), ElementsAre("Datei m1.dat kann nicht erstellt werden."));
+    ASSERT_FALSE(h->sounds().empty());
     EXPECT_EQ(h->sounds().back(), Sync("bisbald.wav"));
     EXPECT_FALSE(h->form1().window.visible());
     EXPECT_FALSE(h->form1().Timer6.enabled());

@@ -278,6 +278,7 @@ TEST_F(WordPuzzle, OstereiFirstShowsTheEggFirstAndTheFinishWaitsForBoth) {
     EXPECT_TRUE(h.get<ui::Picture>("ei").hasPicture());
     EXPECT_TRUE(shown("Shape9"));
     EXPECT_FALSE(h.form1().timer("Timer5").enabled());
+    ASSERT_FALSE(h.sounds().empty());
     EXPECT_EQ(h.sounds().back(), Sync("osterei.wav"));
 
     // a miss after the word is complete announces nothing again
