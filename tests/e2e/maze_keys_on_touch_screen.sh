@@ -32,13 +32,13 @@ still=$(window_sum)
 # the up key: the middle of the top row's button
 xdotool mousemove $((PAD_X + middle)) $((PAD_Y + cell / 2)) click 1
 wait_idle
-sleep 0.4
+game_sleep 400
 moved=$(window_sum)
 [[ "$moved" != "$still" ]] || fail "the pad's up key did not move the beetle"
 xdotool mousemove $((PAD_X + middle)) $((PAD_Y + middle)) click 1
 wait_idle
 stopped=$(window_sum)
-sleep 0.5
+game_sleep 500
 [[ "$(window_sum)" == "$stopped" ]] || fail "the pad's stop did not stop the beetle"
 # leaving the maze takes the pad away
 click_at 604 404

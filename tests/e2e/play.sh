@@ -1,7 +1,8 @@
 # Helpers for the tests that play the game: a copy of the game folder with a
 # progress file of our own for the leftmost figure, the intro skipped, the
 # figure chosen, the room reached; pixels, clicks and drags in game-window
-# coordinates; quitting through the door. Source this file after xsession.sh.
+# coordinates; the games played by the play description tests/play/games.mjs;
+# quitting through the door. Source this file after xsession.sh.
 
 # Positions in the game window: the leftmost figure, the door and the yes
 # picture; the colour of the dialog's form, which covers the door.
@@ -174,11 +175,21 @@ window_sum() {
   "$PN_X_PROBE" sum "$ORIGIN_X" "$ORIGIN_Y" "$(scaled 631)" "$(scaled 424)"
 }
 
-# Waits until the game window has stayed the same for 0.4 s: more than
-# three ticks of the maze's 125 ms timer, so a beetle still running would
-# have moved.
+# Waits until the game window has stayed the same for 0.4 s of the game's
+# time: more than three ticks of the maze's 125 ms timer, so a beetle still
+# running would have moved.
 wait_still() {
-  "$PN_X_PROBE" still 30000 400 "$ORIGIN_X" "$ORIGIN_Y" "$(scaled 631)" "$(scaled 424)" || fail "the game window did not come to rest"
+  "$PN_X_PROBE" still 30000 "$(game_ms 400)" "$ORIGIN_X" "$ORIGIN_Y" "$(scaled 631)" "$(scaled 424)" || fail "the game window did not come to rest"
+}
+
+# Plays STEP … of the play description in the game window, from the room
+# and back to it: a game's name (pattern, shapes, eggs, maze, words; its win
+# is checked in m1.dat, which must record exactly the games won so far,
+# PLAY_WON before the first, default none) or openMaze. See
+# tests/play/desktop.mjs.
+play_steps() {
+  GAME_WINDOW=$GAME_WINDOW ORIGIN_X=$ORIGIN_X ORIGIN_Y=$ORIGIN_Y PLAY_DIR=$PLAY_DIR \
+    node "$(dirname "${BASH_SOURCE[0]}")/../play/desktop.mjs" "$@" || fail "playing $* did not go as it should"
 }
 
 # Quits through the door with yes and waits for the program to end by

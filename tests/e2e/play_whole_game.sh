@@ -3,14 +3,15 @@
 # skipped, the leftmost figure chosen, all five games won with the mouse and
 # the keyboard, each win saved at once, then the egg opens over the room and
 # the program ends by itself with status 0, leaving the figure's progress
-# cleared for a new game. Each game's time is told.
-# Set E2E_SHOTS to a folder to keep screenshots.
+# cleared for a new game. The games are played by the play description
+# (tests/play/games.mjs), which tells each game's time.
+# Set E2E_SHOTS to a folder to keep screenshots; PLAY_RATE to play at
+# another pace than ten times the game's own.
 # Usage: play_whole_game.sh GAME_DIR [wm]
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/play.sh"
-source "$here/games.sh"
 
 started=$SECONDS
 prepare_play_dir "$1"
@@ -18,19 +19,15 @@ enter_room "${2:-}"
 shot room
 echo "  room: $((SECONDS - started)) s"
 [[ ! -s "$PLAY_DIR/m1.dat" ]] || fail "m1.dat was written before anything was won"
-for game in pattern shapes eggs maze words; do
-  t=$SECONDS
-  "play_$game"
-  echo "  $game: $((SECONDS - t)) s"
-done
+play_steps pattern shapes eggs maze words
 shot shelf
 
 # the completion test runs every two seconds; then the scene plays for about
-# twenty seconds and the program ends by itself
-t=$SECONDS shown=""
+# twenty seconds of the game's time and the program ends by itself
+t=$SECONDS shown="" scene_shot=$(($(date +%s%N) / 1000000 + $(game_ms 8000)))
 for _ in $(seq 600); do
   kill -0 "$GAME_PID" 2>/dev/null || break
-  [[ -z "$shown" && $((SECONDS - t)) -ge 8 ]] && { shot end-scene; shown=yes; }
+  [[ -z "$shown" && $(($(date +%s%N) / 1000000)) -ge $scene_shot ]] && { shot end-scene; shown=yes; }
   sleep 0.1
 done
 kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end after the end scene"

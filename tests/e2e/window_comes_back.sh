@@ -10,7 +10,6 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/play.sh"
-source "$(dirname "$0")/games.sh"
 prepare_play_dir "$1"
 trap 'stop_screen; kill "${OTHER_PID:-}" 2>/dev/null || true; rm -rf "$PLAY_DIR"' EXIT
 enter_room "${2:-}"
@@ -24,7 +23,7 @@ DOOR=$(pixel_at "$DOOR_X" "$DOOR_Y")
 # A second start of the game from the same folder ends at once, saying why.
 second_start() {
   local said
-  said=$( (cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy PUMMELNEST_SCALE=1 timeout 20 ./pummelnest) 2>&1) || fail "the second start ended with status $?"
+  said=$( (cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy PUMMELNEST_SCALE=1 PUMMELNEST_CLOCK_RATE="$PLAY_RATE" timeout 20 ./pummelnest) 2>&1) || fail "the second start ended with status $?"
   [[ "$said" == "pummelnest: Pummelnest läuft schon." ]] || fail "the second start said: $said"
 }
 
@@ -59,19 +58,19 @@ wait_until 50 game_covered || fail "the other window does not cover the game"
 second_start
 wait_until 50 game_on_top || fail "the second start did not bring the game window over the other one"
 
-# the maze, then the other window takes the keyboard
-open_maze
-read -r gx gy <<<"$MAZE_GROUND"
+# the maze, then the other window takes the keyboard; a beetle that took
+# the key would move within half a second of the game's time
+play_steps openMaze
 xdotool windowfocus --sync "$other"
 before=$(window_sum)
 xdotool key Down
-sleep 0.5
+game_sleep 500
 [[ "$(window_sum)" == "$before" ]] || fail "the game took a key while the other window had the keyboard"
 # a click into the maze's ground, where it does nothing, gives the keyboard back
-click_at "$gx" "$gy"
+click_at 20 300
 wait_idle
 xdotool key Down
 wait_idle
-sleep 0.4
+game_sleep 400
 [[ "$(window_sum)" != "$before" ]] || fail "after a click into the game the arrow keys do not move the beetle"
 echo "window comes back passed"

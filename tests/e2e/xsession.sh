@@ -4,6 +4,20 @@
 # in PN_X_PROBE). Source this file; tests/e2e/play.sh adds the game window's
 # coordinates and the way to the room.
 
+# The game's clock runs PLAY_RATE times faster than the wall clock
+# (PUMMELNEST_CLOCK_RATE), 10 unless the test sets it: the game's pace in a
+# tenth of the time. Tests of the pace or the sound itself set PLAY_RATE=1.
+# Every wait that stands for the game's own time goes through game_ms;
+# timeouts are upper bounds and stay as they are. tests/play/view.mjs reads
+# the same variable.
+export PLAY_RATE=${PLAY_RATE:-10}
+
+# The real milliseconds in which the game's clock advances by MS, rounded up.
+game_ms() { awk -v ms="$1" -v rate="$PLAY_RATE" 'BEGIN { r = ms / rate; print (r == int(r)) ? r : int(r) + 1 }'; }
+
+# Sleeps for MS milliseconds of the game's time.
+game_sleep() { sleep "$(awk -v ms="$1" -v rate="$PLAY_RATE" 'BEGIN { printf "%.3f", ms / rate / 1000 }')"; }
+
 # Sets PN_X_PROBE, unless it is set, to the probe built beside GAME_DIR
 # (BUILD/game → BUILD/tests/x_probe), for scripts run by hand.
 probe_beside() {
@@ -42,14 +56,14 @@ start_window_manager() {
 }
 
 # Starts the game from the folder $1 (its working directory) without sound,
-# with the variables in the array GAME_ENV added to its environment and its
+# its clock at PLAY_RATE, with the variables in the array GAME_ENV added to its environment and its
 # standard error to GAME_STDERR, if they are set. The tests click at whole
 # scales: without PLAY_SCALE the game is shown at 1× (PUMMELNEST_SCALE=1);
 # with it, at the scale the game chooses for the screen by itself.
 start_game() {
   local scale=()
   [[ -n "${PLAY_SCALE:-}" ]] || scale=(PUMMELNEST_SCALE=1)
-  (cd "$1" && exec env SDL_AUDIODRIVER=dummy ${scale[@]+"${scale[@]}"} ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) 2>"${GAME_STDERR:-/dev/stderr}" &
+  (cd "$1" && exec env SDL_AUDIODRIVER=dummy PUMMELNEST_CLOCK_RATE="$PLAY_RATE" ${scale[@]+"${scale[@]}"} ${GAME_ENV[@]+"${GAME_ENV[@]}"} ./pummelnest) 2>"${GAME_STDERR:-/dev/stderr}" &
   GAME_PID=$!
 }
 
@@ -108,19 +122,37 @@ game_answers() {
 }
 
 # Waits up to SECONDS (default 30) until the game has handled everything sent
-# to it so far, every sound it waited for included: it answers two pings in a
-# row at once.
+# to it so far, every sound it waited for included: it answers three pings in
+# a row at once. It answers only in its loop; between two sounds of one
+# handler it may answer one, but the next, sent a moment later, finds the
+# next sound playing. "At once" is quicker than the shortest waited-for
+# sound (half a second of the game's time), the pause between pings shorter
+# still. As DesktopView.idle in tests/play/desktop.mjs.
 wait_idle() {
-  local window=${GAME_WINDOW:-$(window_of_width any)}
-  [[ -n "$window" ]] && "$PN_X_PROBE" idle "$window" $((${1:-30} * 1000)) ||
-    fail "the game did not come back to its loop within ${1:-30} s"
+  local window=${GAME_WINDOW:-$(window_of_width any)} end=$((SECONDS + ${1:-30})) quick=0 prompt spacing status
+  prompt=$(game_ms 150) spacing=$(game_ms 100)
+  ((prompt < 15)) && prompt=15
+  ((prompt > 100)) && prompt=100
+  ((spacing > 30)) && spacing=30
+  [[ -n "$window" ]] || fail "no window of the game to ask"
+  while ((quick < 3)); do
+    ((SECONDS <= end)) || fail "the game did not come back to its loop within ${1:-30} s"
+    ((quick)) && sleep "0.0$(printf '%02d' "$spacing")"
+    status=0
+    "$PN_X_PROBE" ping "$window" "$prompt" || status=$?
+    case $status in
+      0) quick=$((quick + 1)) ;;
+      1) quick=0 ;;
+      *) fail "the game's window $window can't be asked" ;;
+    esac
+  done
 }
 
-# Waits up to SECONDS for the game to be held for a second or more: a sound
-# it waits for, such as the welcome, has begun.
+# Waits up to SECONDS for the game to be held for a second of its time or
+# more: a sound it waits for, such as the welcome, has begun.
 wait_busy() {
   local window=${GAME_WINDOW:-$(window_of_width any)}
-  [[ -n "$window" ]] && "$PN_X_PROBE" busy "$window" 1000 $(($1 * 1000)) || fail "the game was not held by anything within $1 s"
+  [[ -n "$window" ]] && "$PN_X_PROBE" busy "$window" "$(game_ms 1000)" $(($1 * 1000)) || fail "the game was not held by anything within $1 s"
 }
 
 # Waits up to TENTHS tenths of a second until COMMAND… succeeds.
