@@ -1,16 +1,37 @@
-// The web build played in Debian's headless chromium as a child plays it
-// with a mouse: the start screen, the intro and Esc, a figure, the room, the
-// whole pattern game and the shape puzzle, the door; the page reloaded shows
-// the rewards again from the browser's storage; a second tab is refused.
+// The web build played in Debian's headless chromium, in one browser: as a
+// child plays it with a mouse, and as a tablet game with touch.
+//  - With the mouse: the start screen, the intro with its sound and Esc, a
+//    figure, the room; the shape puzzle begun with the mouse, left by its
+//    exit and found again as it was left; the door's yes brings the start
+//    screen back.
+//  - By touch at a tablet's size, the game window centred and whole: the
+//    intro tapped away, the whole game finished by touch alone (the maze
+//    steered by the on-screen keys beside the field, one of its legs by a
+//    finger held on a key) up to the end scene, which clears the
+//    progress; a hidden page stands still meanwhile. Offline, the service
+//    worker's copy starts and plays, and the progress survives. At a
+//    phone's size the game window stands centred and whole and the maze's
+//    keys beside the field.
+//  - With the mouse again: reloaded, the page shows the rewards from the
+//    browser's storage; a smaller page lays the game out anew; a second
+//    tab is refused.
+// Every win is checked in the stored m1.dat. Set E2E_SHOTS to a folder to
+// keep screenshots, PLAY_RATE for another pace than ten times the game's.
 // Usage: node play_in_browser.mjs SITE_FOLDER
-import {GameView, fail, firstPaint, not, reddish, same, screenPixel, serve, startBrowser, yellowish} from './site.mjs';
-import {playPattern, playShapes, storedWins} from './games.mjs';
+import {GameView, fail, firstPaint, not, openPage, reddish, same, screenPixel, screenPixels, serve, sleep, startBrowser, storedFile,
+        yellowish} from './site.mjs';
+import {Player, dialogForm, door, figure, games, savedWins, yes} from '../play/games.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: play_in_browser.mjs SITE_FOLDER'));
-const browser = await startBrowser(1300, 900);  // the game at scale 2
+const desk = {width: 1300, height: 900};  // the game at scale 2
+const tablet = {width: 1280, height: 800, hasTouch: true, isMobile: true, isLandscape: true};
+const phones = [{width: 844, height: 390, hasTouch: true, isMobile: true, isLandscape: true},
+                {width: 390, height: 844, hasTouch: true, isMobile: true, isLandscape: false}];
+const browser = await startBrowser(desk.width, desk.height);
 const started = Date.now();
+const since = () => `${Math.round((Date.now() - started) / 1000)} s`;
 try {
-  const page = await browser.newPage();
+  const page = await openPage(browser);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
@@ -33,7 +54,8 @@ try {
       return connect.call(this, target, ...rest);
     };
   });
-  const view = new GameView(page);
+  const mouse = new GameView(page), finger = new GameView(page, {touch: true});
+  const loaded = () => page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});
 
   // The start screen: a big yellow play button in the middle, at once.
   await page.goto(site.url, {waitUntil: 'load'});
@@ -42,7 +64,7 @@ try {
   // the button's yellow left of its green play sign, in the middle of the page
   const [button, sign] = [await screenPixel(page, 515, 450), await screenPixel(page, 660, 450)];
   if (!yellowish(button) || !(sign[1] > sign[0] && sign[1] > sign[2])) fail(`the start screen shows no play button in the middle: ${button}, ${sign}`);
-  await page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});
+  await loaded();
   console.log(`game loaded ${Date.now() - started} ms after the start; ${(site.sent.bytes / 1e6).toFixed(2)} MB sent`);
 
   // Its click starts the intro with its sound; Esc skips to the selection.
@@ -52,59 +74,116 @@ try {
                              {timeout: 10000}).catch(() => fail('the page\'s sound did not start with the click'));
   await page.waitForFunction(() => window.pnHeard > 0.01, {timeout: 15000}).catch(() => fail('no sound reached the audio output'));
   console.log(`the intro's sound reached the audio output (peak ${(await page.evaluate(() => window.pnHeard)).toFixed(2)})`);
-  await view.idle();
-  await page.keyboard.press('Escape');
-  const door = [541, 212];
-  const meadow = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'Esc did not bring the figure selection');
-  await view.idle();
+  await mouse.idle();
+  const meadow = await escapeIntro(page, mouse);
+  await chooseFigure(mouse, meadow);
+  const shelf = [40, 150, 160, 110], emptyShelf = await mouse.sum(...shelf);
 
-  // The leftmost figure; the room, and its welcome heard.
-  await view.click(87, 286);
-  await view.waitPixel(5000, ...door, not(same(meadow)), 'no room after choosing a figure');
-  await view.busy(5000);
-  await view.idle();
-  const shelfBefore = await view.sum(40, 150, 160, 110);
-
-  await playPattern(view);
-  await storedWins(page, '10000');
-  await playShapes(view);
-  await storedWins(page, '11000');
-  if ((await view.sum(40, 150, 160, 110)) === shelfBefore) fail('the shelf did not change with two rewards');
+  // The shape puzzle begun with the mouse: one piece dragged home, then
+  // left by its exit and yes; it is found again as it was left.
+  await games.shapes.play(mouse, {leaveAfter: 1});
+  await games.shapes.play(mouse, {filledBefore: 1, leaveAfter: 0});
 
   // The door's yes says goodbye and brings the start screen back.
-  await view.click(...door);
-  await view.waitPixel(5000, ...door, same([191, 191, 255]), 'the door did not ask');
-  await view.idle();
-  await view.click(284, 252);
+  await mouse.click(...door);
+  await mouse.waitPixel(5000, ...door, dialogForm, 'the door did not ask');
+  await mouse.idle();
+  await mouse.click(...yes);
   await page.waitForFunction(() => !document.getElementById('start').hidden, {timeout: 30000})
     .catch(() => fail('the start screen did not come back after the door\'s yes'));
   if (!yellowish(await screenPixel(page, 515, 450))) fail('the start screen after leaving shows no play button');
+  console.log(`the mouse's part played at ${since()}`);
 
-  // Reloaded, the page remembers the figure's rewards.
+  // A tablet: the page is loaded again for touch.
+  await page.setViewport(tablet);
+  await loaded();
+  await page.tap('#play');
+  await finger.idle();
+  const selection = await tapAwayIntro(page, finger);
+  await checkCentred(page, tablet, 'tablet');
+  await chooseFigure(finger, selection);
+  const player = new Player(finger);
+  await player.play('pattern');
+  await player.play('shapes');
+  await player.play('eggs');
+  await player.play('maze', {opened: () => checkPadBeside(page, 'tablet')});
+  await player.play('words');
+
+  // A hidden page stands still: its sound stops and no timer runs meanwhile.
+  await setHidden(page, true);
+  const hiddenAt = await finger.sum(0, 0, 631, 424);
+  await sleep(1500);
+  if ((await page.evaluate(() => Module.SDL2.audioContext && Module.SDL2.audioContext.state)) === 'running') fail('the sound plays on in a hidden page');
+  if ((await finger.sum(0, 0, 631, 424)) !== hiddenAt) fail('the game went on in a hidden page');
+  await setHidden(page, false);
+
+  // Every reward on the shelf: the egg opens, the scene plays, the progress
+  // is cleared and the start screen comes back.
+  await page.waitForFunction(() => !document.getElementById('start').hidden, {timeout: 60000})
+    .catch(() => fail('the end scene did not bring the start screen back'));
+  const cleared = await storedFile(page, 'm1.dat');
+  if (String.fromCharCode(...cleared) !== '0\r\n'.repeat(13)) fail(`after the end scene m1.dat holds ${JSON.stringify(String.fromCharCode(...cleared))}`);
+  console.log(`the whole game finished by touch at ${since()}`);
+
+  // Offline: the service worker's copy starts and plays; a win is kept.
   await page.reload({waitUntil: 'load'});
-  await page.waitForFunction(() => window.Module && Module.pn && Module.calledRun, {timeout: 30000});
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000})
+    .catch(() => fail('no service worker controls the page after a visit'));
+  // no network at all: the page and the browser offline, the server gone
+  await page.setOfflineMode(true);
+  site.close();
+  await page.reload({waitUntil: 'load'});
+  await loaded().catch(() => fail('the game did not start offline'));
+  await page.tap('#play');
+  await finger.idle();
+  await chooseFigure(finger, await tapAwayIntro(page, finger));
+  await new Player(finger).play('shapes');
+  await page.reload({waitUntil: 'load'});
+  await loaded();
+  await page.tap('#play');
+  await finger.idle();
+  await chooseFigure(finger, await tapAwayIntro(page, finger));
+  await savedWins(finger, '01000');
+  console.log('offline the game starts and plays, and keeps its progress');
+
+  // At a phone's size, either way round: centred and whole, the maze's keys
+  // beside the field.
+  for (const phone of phones) {
+    await page.setViewport(phone);
+    await sleep(300);
+    await checkCentred(page, phone, `phone ${phone.width}x${phone.height}`);
+  }
+  await finger.click(364, 260);
+  await finger.idle();
+  for (const phone of phones) {
+    await page.setViewport(phone);
+    await sleep(300);
+    await finger.idle();
+    await checkPadBeside(page, `phone ${phone.width}x${phone.height}`);
+    await checkCentred(page, phone, `phone ${phone.width}x${phone.height}, maze`);
+  }
+
+  // With the mouse again, reloaded (still offline): the page remembers the
+  // figure's rewards.
+  await page.setViewport(desk);
+  await loaded();
   await page.click('#play');
-  await view.idle();
-  await page.keyboard.press('Escape');
-  await view.waitPixel(10000, ...door, same(meadow), 'Esc did not bring the figure selection after the reload');
-  await view.idle();
-  await view.click(87, 286);
-  await view.waitPixel(5000, ...door, not(same(meadow)), 'no room after the reload');
-  if (!reddish(await view.pixel(132, 234))) fail('the locomotive is not on the shelf after the reload');
-  if ((await view.sum(40, 150, 160, 110)) === shelfBefore) fail('the shelf is empty after the reload');
+  await mouse.idle();
+  await chooseFigure(mouse, await escapeIntro(page, mouse));
+  if (!reddish(await mouse.pixel(132, 234))) fail('the locomotive is not on the shelf after the reload');
+  if ((await mouse.sum(...shelf)) === emptyShelf) fail('the shelf is empty after the reload');
   console.log('after the reload the rewards stand on the shelf again');
 
   // A smaller page: the room is laid out anew, centred at scale 1.
-  const doorColour = await view.pixel(...door);
+  const doorColour = await mouse.pixel(...door);
   await page.setViewport({width: 1000, height: 600});
-  const small = view;
   await page.waitForFunction(() => Module.pn.layout.game[2] === 631, {timeout: 3000}).catch(() => fail('the game was not laid out at scale 1 for a smaller page'));
-  await small.waitPixel(3000, ...door, same(doorColour), 'the game was not laid out anew for a smaller page');
-  if (!reddish(await small.pixel(132, 234))) fail('the shelf is not where it should be on the smaller page');
+  await mouse.waitPixel(3000, ...door, same(doorColour), 'the game was not laid out anew for a smaller page');
+  if (!reddish(await mouse.pixel(132, 234))) fail('the shelf is not where it should be on the smaller page');
 
   // A second tab is told, with a picture, that the game is open elsewhere.
-  const second = await browser.newPage();
-  await second.setViewport({width: 1300, height: 900});
+  const second = await openPage(browser);
+  await second.setViewport(desk);
   await second.goto(site.url, {waitUntil: 'load'});
   await second.waitForFunction(() => !document.getElementById('busy').hidden, {timeout: 5000})
     .catch(() => fail('a second tab was not refused'));
@@ -120,8 +199,76 @@ try {
   console.log('a second tab is refused');
 
   if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
-  console.log(`played in the browser in ${Math.round((Date.now() - started) / 1000)} s`);
+  console.log(`played in the browser in ${since()}`);
 } finally {
   await browser.close();
   site.close();
+}
+
+// Esc skips the intro; returns the selection's colour at the door's place.
+async function escapeIntro(page, view) {
+  await page.keyboard.press('Escape');
+  const meadow = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'Esc did not bring the figure selection');
+  await view.idle();
+  return meadow;
+}
+
+// Taps the intro, as a child without Esc would; returns the selection's
+// colour at the door's place.
+async function tapAwayIntro(page, view) {
+  await page.touchscreen.tap(5, 5);
+  const selection = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'a tap did not end the intro');
+  await view.idle();
+  return selection;
+}
+
+// The leftmost figure, and the room's welcome heard.
+async function chooseFigure(view, selection) {
+  await view.click(...figure);
+  await view.waitPixel(5000, ...door, not(same(selection)), 'no room after choosing a figure');
+  await view.busy(5000);
+  await view.idle();
+}
+
+// The game window lies wholly on the page, centred along at least one
+// side, with the game's own pixels at its corners (the screenshot's).
+async function checkCentred(page, size, what) {
+  const {game, pad} = await page.evaluate(() => Module.pn.layout);
+  const [x, y, w, h] = game;
+  if (x < 0 || y < 0 || x + w > size.width || y + h > size.height) fail(`${what}: the game window is not whole: ${game}`);
+  const centredX = Math.abs(x - (size.width - w) / 2) <= 1, centredY = Math.abs(y - (size.height - h) / 2) <= 1;
+  if (!(centredX || centredY) || (!pad[2] && !(centredX && centredY))) fail(`${what}: the game window is not centred: ${game}`);
+  const points = [[x + 2, y + 2], [x + w - 3, y + h - 3]];
+  const onScreen = await screenPixels(page, points);
+  const drawn = await page.evaluate((points) => points.map(([px, py]) =>
+    Array.from(document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data.slice(0, 3))), points);
+  const corners = onScreen.map((screen, i) => [screen, drawn[i]]);
+  for (const [screen, drawn] of corners)
+    if (screen.join() !== drawn.join()) fail(`${what}: the screen shows ${screen} where the game drew ${drawn}`);
+}
+
+// The pad of on-screen keys lies on the page beside the field, not over it,
+// and its keys are large enough for a finger.
+async function checkPadBeside(page, what) {
+  const {game, pad} = await page.evaluate(() => Module.pn.layout);
+  const size = page.viewport();
+  const [gx, gy, gw, gh] = game, [px, py, pw, ph] = pad;
+  if (!pw) fail(`${what}: no on-screen keys beside the maze`);
+  if (px < 0 || py < 0 || px + pw > size.width || py + ph > size.height) fail(`${what}: the keys are not whole on the page: ${pad}`);
+  const overlaps = px < gx + gw && gx < px + pw && py < gy + gh && gy < py + ph;
+  if (overlaps) fail(`${what}: the keys cover the field: keys ${pad}, game ${game}`);
+  const button = await page.evaluate((x, y) => {
+    const d = document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data;
+    return [d[0], d[1], d[2]];
+  }, px + 80 + 4, py + 4);
+  if (!yellowish(button)) fail(`${what}: the up key is not drawn: ${button}`);
+}
+
+// Hides or shows the page as a tab switch would.
+async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+    Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }

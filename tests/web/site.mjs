@@ -1,11 +1,16 @@
 // What every browser test needs: the site served from a folder on a free
-// port of localhost, Debian's chromium started headless, and the game's
-// canvas read and driven in the game window's own pixels.
+// port of localhost, Debian's chromium started headless, pages whose game
+// runs at the tests' pace, and the game's canvas read and driven in the game
+// window's own pixels: a view of the play description (tests/play/view.mjs).
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {WINDOW, fail, gameMs, rate, sleep} from '../play/view.mjs';
+
+export {fail, sleep};
+export {not, reddish, same, yellowish} from '../play/view.mjs';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -58,18 +63,27 @@ export async function startBrowser(width, height) {
   });
 }
 
-export function fail(message) {
-  throw new Error(message);
+// A new page whose game runs its clock at the tests' rate.
+export async function openPage(browser) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument((rate) => {
+    window.pnClockRate = rate;
+  }, rate);
+  return page;
 }
 
-export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// The maze's keys on the keyboard, and their cells on the pad of on-screen keys.
+const keyNames = {Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Stop: 'Shift'};
+const padKeys = {Up: [1, 0], Left: [0, 1], Stop: [1, 1], Right: [2, 1], Down: [1, 2]};
 
 // The game window on the page's canvas, where the game says it laid it out;
-// drives it with the mouse, or with a finger where `touch` is set.
+// drives it with the mouse and the keyboard, or with a finger and the
+// on-screen keys where `touch` is set.
 export class GameView {
   constructor(page, {touch = false} = {}) {
     this.page = page;
     this.touch = touch;
+    this.savedWithin = 5000;  // the page's storage is written a moment after the game's file
   }
 
   async layout() {
@@ -104,13 +118,19 @@ export class GameView {
     }, px, py, Math.max(1, Math.round(w * l.scale)), Math.max(1, Math.round(h * l.scale)));
   }
 
+  // Waits for the colour; returns the pixel.
   async waitPixel(ms, x, y, test, what) {
+    await this.waitPixels(ms, [[x, y, test]], what);
+    return this.pixel(x, y);
+  }
+
+  // Waits until any of the pixels [x, y, colour] is its colour; returns its index.
+  async waitPixels(ms, points, what) {
     const end = Date.now() + ms;
     for (;;) {
-      const p = await this.pixel(x, y);
-      if (test(p)) return p;
-      if (Date.now() > end) fail(`${what} (pixel ${x},${y} is ${p})`);
-      await sleep(30);
+      for (const [i, [x, y, test]] of points.entries()) if (test(await this.pixel(x, y))) return i;
+      if (Date.now() > end) fail(`${what} (pixel ${points[0][0]},${points[0][1]} is ${await this.pixel(points[0][0], points[0][1])})`);
+      await sleep(10);
     }
   }
 
@@ -140,12 +160,34 @@ export class GameView {
     await this.page.mouse.up();
   }
 
-  // Taps the on-screen key in cell (cx, cy) of the pad beside the game.
-  async tapKey(cx, cy) {
+  // The page's point in the middle of the on-screen key in cell (cx, cy)
+  // of the pad beside the game.
+  async keyAt(cx, cy) {
     const {pad} = await this.layout();
     if (!pad[2]) fail('no on-screen keys are shown');
     const cell = pad[2] / 3.5, gap = cell / 4;  // three buttons and two gaps of a quarter
-    await this.tapAt(Math.round(pad[0] + cx * (cell + gap) + cell / 2), Math.round(pad[1] + cy * (cell + gap) + cell / 2));
+    return [Math.round(pad[0] + cx * (cell + gap) + cell / 2), Math.round(pad[1] + cy * (cell + gap) + cell / 2)];
+  }
+
+  async tapKey(cx, cy) {
+    await this.tapAt(...(await this.keyAt(cx, cy)));
+  }
+
+  // A maze key: Up, Down, Left, Right or Stop.
+  async press(key) {
+    if (this.touch) await this.tapKey(...padKeys[key]);
+    else await this.page.keyboard.press(keyNames[key]);
+  }
+
+  // Held down: the keyboard repeats it; a finger stays on the key.
+  async hold(key) {
+    if (this.touch) await this.page.touchscreen.touchStart(...(await this.keyAt(...padKeys[key])));
+    else await this.page.keyboard.down(keyNames[key]);
+  }
+
+  async release(key) {
+    if (this.touch) await this.page.touchscreen.touchEnd();
+    else await this.page.keyboard.up(keyNames[key]);
   }
 
   // Waits until the game has taken in everything sent so far and is back
@@ -156,27 +198,35 @@ export class GameView {
   }
 
   // Waits until the game holds for a sound it waits for.
-  async busy(ms) {
-    await this.page.waitForFunction(() => Module.pn.waiting === 'sound', {timeout: ms, polling: 10});
+  async busy(ms = 5000) {
+    await this.page.waitForFunction(() => Module.pn.waiting === 'sound', {timeout: ms, polling: 5})
+      .catch(() => fail(`the game was not held by a sound within ${ms / 1000} s`));
   }
 
-  // Waits until the game window has stayed the same for `ms`.
-  async still(ms = 400, timeout = 30000) {
-    const end = Date.now() + timeout;
-    let last = await this.sum(0, 0, 631, 424), since = Date.now();
-    while (Date.now() - since < ms) {
+  // Waits until the game window has stayed the same for more than three
+  // ticks of the maze's 125 ms timer, so a beetle still running would have moved.
+  async still(timeout = 30000) {
+    const quiet = gameMs(400), end = Date.now() + timeout;
+    let last = await this.sum(...WINDOW), since = Date.now();
+    while (Date.now() - since < quiet) {
       if (Date.now() > end) fail('the game window did not come to rest');
-      await sleep(50);
-      const now = await this.sum(0, 0, 631, 424);
+      await sleep(Math.min(50, quiet / 4));
+      const now = await this.sum(...WINDOW);
       if (now !== last) [last, since] = [now, Date.now()];
     }
   }
-}
 
-export const same = (c) => (p) => p[0] === c[0] && p[1] === c[1] && p[2] === c[2];
-export const not = (test) => (p) => !test(p);
-export const reddish = (p) => p[0] > 180 && p[1] < 100 && p[2] < 100;
-export const yellowish = (p) => p[0] > 200 && p[1] > 150 && p[2] < 100;
+  // A screenshot of the page in $E2E_SHOTS, where it is set.
+  async shot(name) {
+    if (process.env.E2E_SHOTS) await this.page.screenshot({path: path.join(process.env.E2E_SHOTS, `web-${this.touch ? 'touch' : 'mouse'}-${name}.png`)});
+  }
+
+  // The progress file m1.dat as the page's storage holds it.
+  async progress() {
+    const bytes = await storedFile(this.page, 'm1.dat');
+    return bytes ? String.fromCharCode(...bytes) : null;
+  }
+}
 
 // Pixels of a screenshot of the page, at [x, y] points: what is really on
 // the screen, whatever drew it.
