@@ -56,7 +56,7 @@ start_screen 1024x768
 # as a desktop starts the menu entry: in HOME, with a PATH that lacks the
 # program's folder; the package's /usr/games/pummelnest lies under $root here
 exec_argv "$(entry_exec "$desktop" "Desktop Entry")"
-(cd "$home" && exec env -i DISPLAY="$DISPLAY" HOME="$home" PATH=/usr/bin:/bin SDL_AUDIODRIVER=dummy \
+(cd "$home" && exec env -i DISPLAY="$DISPLAY" HOME="$home" PATH=/usr/bin:/bin SDL_AUDIODRIVER=dummy PUMMELNEST_CLOCK_RATE="$PLAY_RATE" \
   "$root${EXEC_ARGV[0]}" "${EXEC_ARGV[@]:1}") &
 GAME_PID=$!
 # 1× would fill only 55 % of the screen's height: the game takes 1.25×

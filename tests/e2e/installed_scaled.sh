@@ -32,7 +32,7 @@ entry=$prefix/share/applications/de.pummelnest.pummelnest.desktop
 run_installed() {
   exec_argv "$(entry_exec "$entry" "${1:-Desktop Entry}")"
   cd / && exec env -i DISPLAY="$DISPLAY" HOME="$work/home" XDG_DATA_HOME="$work/data" PATH=/usr/bin:/bin \
-    SDL_AUDIODRIVER=dummy "${EXEC_ARGV[@]}"
+    SDL_AUDIODRIVER=dummy PUMMELNEST_CLOCK_RATE="$PLAY_RATE" "${EXEC_ARGV[@]}"
 }
 
 start_screen 2560x1440

@@ -92,7 +92,7 @@ stop_screen
 start_screen 1280x1024
 PLAY_SCALE=1
 GAME_ENV=()
-(cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy ./pummelnest --scale 1) &
+(cd "$PLAY_DIR" && exec env SDL_AUDIODRIVER=dummy PUMMELNEST_CLOCK_RATE="$PLAY_RATE" ./pummelnest --scale 1) &
 GAME_PID=$!
 skip_intro || fail "the game did not start with --scale 1"
 expect_window 631 424 1280 1024

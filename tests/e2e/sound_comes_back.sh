@@ -9,6 +9,9 @@
 # silently, and nothing of ALSA's.
 # Usage: sound_comes_back.sh GAME_DIR
 set -euo pipefail
+# the sound server's comings and goings in real time, and whole sounds
+# recorded from it: at the game's own pace
+PLAY_RATE=1
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/play.sh"
 NO_X=332 NO_Y=252

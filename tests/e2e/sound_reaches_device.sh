@@ -4,6 +4,8 @@
 # first tick; the file must then hold sound, not silence.
 # Usage: sound_reaches_device.sh GAME_DIR
 set -euo pipefail
+# the sound itself, as long as it is: at the game's own pace
+PLAY_RATE=1
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/play.sh"
 prepare_play_dir "$1"

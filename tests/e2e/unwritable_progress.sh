@@ -48,7 +48,7 @@ close_error_box() {
 mkdir "$work/gone"
 start_screen 1024x768
 (cd "$work/gone" && rmdir "$work/gone" &&
-  exec env HOME="$work/home" XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy PUMMELNEST_SCALE=1 "$game_dir/pummelnest") 2>"$work/errors" &
+  exec env HOME="$work/home" XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy PUMMELNEST_SCALE=1 PUMMELNEST_CLOCK_RATE="$PLAY_RATE" "$game_dir/pummelnest") 2>"$work/errors" &
 GAME_PID=$!
 skip_intro || fail "the game did not reach the player selection; standard error: $(cat "$work/errors")"
 grep -qF "$told" "$work/errors" || fail "standard error says: $(cat "$work/errors")"

@@ -6,6 +6,8 @@
 # close is sent as one sends it (WM_DELETE_WINDOW); under openbox by Alt+F4.
 # Usage: close_during_long_sound.sh GAME_DIR
 set -euo pipefail
+# how soon the close ends a long sound is measured: at the game's own pace
+PLAY_RATE=1
 here=$(dirname "$0")
 source "$here/../e2e/xsession.sh"
 source "$here/../e2e/play.sh"

@@ -5,6 +5,9 @@
 # window destroyed by another client, and the X server going away.
 # Usage: ending.sh GAME_DIR
 set -euo pipefail
+# how soon each end comes, not after the welcome's sounds, is measured: at
+# the game's own pace
+PLAY_RATE=1
 here=$(dirname "$0")
 source "$here/../e2e/xsession.sh"
 source "$here/../e2e/play.sh"

@@ -67,7 +67,7 @@ one_run() {
   # The room timer's first tick comes a second after the choice and holds
   # the game for the welcome's three short silent sounds, which nothing on
   # the screen shows; a click meanwhile would be dropped.
-  sleep 1.3
+  game_sleep 1300
   click_at "$DOOR_X" "$DOOR_Y"
   wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
   click_at "$YES_X" "$YES_Y"

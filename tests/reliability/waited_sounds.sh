@@ -6,6 +6,8 @@
 # instead of ending the game with an X error.
 # Usage: waited_sounds.sh GAME_DIR
 set -euo pipefail
+# where the welcome is, is told by the clock: at the game's own pace
+PLAY_RATE=1
 here=$(dirname "$0")
 source "$here/../e2e/xsession.sh"
 source "$here/../e2e/play.sh"
