@@ -12,7 +12,7 @@
 #include "bmp_builder.h"
 #include "runtime/error.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 using Bytes = std::vector<std::uint8_t>;
 using bmptest::putU16;
@@ -146,4 +146,4 @@ TEST(HostileBmpBase, TheUnchangedFilesDecode) {
     }
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -8,7 +8,7 @@
 #include "bmp_builder.h"
 #include "runtime/error.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 using bmptest::BmpLayout;
 using bmptest::buildBmp;
@@ -118,4 +118,4 @@ TEST(Bmp, LargestAcceptedSideStillDecodes) {
     EXPECT_EQ(picture.at(assets::maxPictureSide - 1, 0), white);
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -9,7 +9,7 @@
 #include "assets/resources.h"
 #include "runtime/error.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 TEST(ResourcePictures, EveryElementHasItsPictureAtItsSize) {
     EXPECT_EQ(assets::resourcePictures().size(), 24u);
@@ -116,4 +116,4 @@ TEST(Sounds, AreListedOnceEachWithTheDrawSetsAmongThem) {
     EXPECT_TRUE(unique.count("falscH.wav"));
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -6,7 +6,7 @@
 
 #include "temp_dir.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct Case {
     std::string asked;
@@ -74,4 +74,4 @@ TEST(ResolveNameMissingDir, FindsNothing) {
     EXPECT_EQ(assets::resolveName("/nonexistent/pummelnest", "falsch.wav"), std::nullopt);
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -7,7 +7,7 @@
 #include "runtime/error.h"
 #include "temp_dir.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 std::vector<std::uint8_t> flatBmp(int width, int height, std::uint32_t rgb) {
     bmptest::BmpLayout s;
@@ -65,4 +65,4 @@ TEST(LoadPictureFile, ReportsFailuresInGerman) {
     }
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -7,7 +7,7 @@
 #include "assets/names.h"
 #include "assets/picture_file.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 const std::filesystem::path shipped = PN_SHIPPED_FILES;
 
@@ -17,4 +17,4 @@ TEST(ShippedFiles, EveryPictureFileLoadsUnderTheGamesSpelling) {
     }
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

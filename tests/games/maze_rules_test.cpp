@@ -4,11 +4,9 @@
 
 using namespace games::maze;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr ui::Rect beetleAt(int left, int top) { return {left, top, 42, 27}; }
-
-}  // namespace
 
 // The beetle at (100, 100): its shrunk box runs from 102 to 140 across and
 // from 102 to 125 down. Each side is tried where it just grazes and one
@@ -110,3 +108,5 @@ TEST(MazeLevels, WhatEachLevelSets) {
     EXPECT_FALSE(feindPatrols(0));
     EXPECT_FALSE(feind2Patrols(0));
 }
+
+}  // namespace PN_TEST_FILE

@@ -21,7 +21,7 @@
 
 using ::testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 using Table = std::span<const games::Module* const>;
 
@@ -189,4 +189,4 @@ TEST(ModuleTable, AScreenOrRoomEntryMissingFromTheWindowIsTold) {
     EXPECT_THAT(missingElements(table, window), ::testing::ElementsAre("absent: no screen panel Panel99", "absent: no room entry Image99"));
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

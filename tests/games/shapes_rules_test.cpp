@@ -4,12 +4,9 @@
 
 #include "games/shapes/rules.h"
 
-// Named, so that the words' rules, compiled in the same batch, keep their own overlaps().
-namespace shapes_rules {
+namespace PN_TEST_FILE {
 
 using namespace games::shapes;
-
-namespace {
 
 constexpr ui::Rect target{100, 50, 60, 28};  // right 160, bottom 78
 
@@ -65,6 +62,4 @@ TEST(ShapeRules, PlayAreaDrivesOffOnTheEightyThirdTick) {
     EXPECT_EQ(left, -241);
 }
 
-}  // namespace
-
-}  // namespace shapes_rules
+}  // namespace PN_TEST_FILE

@@ -10,12 +10,10 @@ using games::words::overlaps;
 using games::words::Target;
 using games::words::takingTarget;
 
-namespace {
+namespace PN_TEST_FILE {
 
 // The target "e" f4 of the layout.
 constexpr ui::Rect e4{128, 8, 17, 37};
-
-}  // namespace
 
 TEST(WordRules, OverlapNeedsAPositiveAreaOnBothAxes) {
     struct Case {
@@ -64,3 +62,5 @@ TEST(WordRules, TheFirstOverlappingEmptyTargetOfTheSameCaptionTakesTheLetter) {
     };
     for (const Case& c : cases) EXPECT_EQ(takingTarget(c.letter, c.caption, c.targets), c.taking) << c.what;
 }
+
+}  // namespace PN_TEST_FILE

@@ -5,11 +5,9 @@
 #include "platform/canvas_frame.h"
 #include "platform/canvas_layout.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 const ui::Point gameSize{631, 424};
-
-}  // namespace
 
 TEST(CanvasLayout, TheGameIsCentredAtTheLargestWholeScaleThatFitsElseShrunk) {
     struct Case {
@@ -117,3 +115,5 @@ TEST(CanvasLayout, APadOfKeysGoesBesideTheGameWhichMakesRoomOnlyWhereItMust) {
     }
     EXPECT_TRUE(platform::layoutCanvas({1280, 800}, gameSize).pad.empty());
 }
+
+}  // namespace PN_TEST_FILE

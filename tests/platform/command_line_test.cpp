@@ -4,14 +4,12 @@
 
 #include "game/command_line.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 game::CommandLine read(std::vector<const char*> args) {
     args.insert(args.begin(), "pummelnest");
     return game::readCommandLine(int(args.size()), args.data());
 }
-
-}  // namespace
 
 TEST(CommandLine, TheScaleIsAskedForInEitherForm) {
     EXPECT_FALSE(read({}).scale);
@@ -27,3 +25,5 @@ TEST(CommandLine, WhatCantBeUsedIsToldInGerman) {
     EXPECT_EQ(read({"--scale=12"}).problem, "--scale 12: die Größe muss 1 bis 8 in Vierteln sein.");
     EXPECT_EQ(read({"--groß"}).problem, "Unbekannte Angabe --groß.");
 }
+
+}  // namespace PN_TEST_FILE

@@ -5,7 +5,7 @@
 
 #include "platform/ttf_fonts.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 int coverage(const ui::TextMask& m) { return std::accumulate(m.alpha.begin(), m.alpha.end(), 0); }
 
@@ -18,8 +18,6 @@ int lowestFullRow(const ui::TextMask& m) {
     }
     return -1;
 }
-
-}  // namespace
 
 // Each style is a font of its own: asking for the plain one after the bold
 // or the underlined one gives the plain text again.
@@ -44,3 +42,5 @@ TEST(FontStyle, BoldAndUnderlineRenderAndAreKeptApart) {
     EXPECT_EQ(again.alpha, first.alpha);
     EXPECT_EQ(again.width, first.width);
 }
+
+}  // namespace PN_TEST_FILE

@@ -11,6 +11,8 @@
 using platform::fittingScale;
 using platform::Scale;
 
+namespace PN_TEST_FILE {
+
 // Whole scales where they fill 70 % of the screen's height or more; quarter
 // steps where a whole step would leave the game small, within the same margin.
 TEST(Scale, LargestScaleThatLeavesAMargin) {
@@ -123,3 +125,5 @@ TEST(Scale, AChangedAreaCoversTheScreenPixelsItTouches) {
                 ASSERT_EQ(part[std::size_t(y * dest.width + x)], whole[std::size_t((dest.top + y) * size.x + dest.left + x)]) << q;
     }
 }
+
+}  // namespace PN_TEST_FILE

@@ -2,13 +2,11 @@
 
 #include "platform/screen_check.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr ui::Point gameWindow{631, 424};
 
 platform::ScreenFacts onX11(std::optional<ui::Point> size) { return {"x11", false, ":0", "", size}; }
-
-}  // namespace
 
 TEST(ScreenCheck, AScreenThatHoldsTheGameWindowIsUsable) {
     for (ui::Point size : {ui::Point{631, 424}, ui::Point{1024, 768}, ui::Point{3840, 2160}})
@@ -42,3 +40,5 @@ TEST(ScreenCheck, AScreenTooSmallOrOfUnknownSizeIsAProblem) {
               "Bildschirm zu klein: 1024 × 423 Bildpunkte, nötig sind 631 × 424.");
     EXPECT_EQ(platform::screenProblem(onX11(std::nullopt), gameWindow), "Die Größe des Bildschirms kann nicht gelesen werden.");
 }
+
+}  // namespace PN_TEST_FILE

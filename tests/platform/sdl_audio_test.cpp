@@ -10,7 +10,7 @@
 #include "sound/wav.h"
 #include "temp_dir.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 sound::Playback alert(sound::Mode mode) {
     const auto& wav = sound::alertWav();
@@ -21,8 +21,6 @@ bool finishedEventQueued() {
     SDL_PumpEvents();
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, platform::SdlAudio::finishedEvent(), platform::SdlAudio::finishedEvent()) > 0;
 }
-
-}  // namespace
 
 // The device lives only while sounds come: opened by a sound, kept open
 // through the silence after it for its rest, closed then, opened again by
@@ -63,8 +61,6 @@ TEST(SdlAudio, TheDeviceIsClosedAfterARestOfSilence) {
     SDL_Quit();
 }
 
-namespace {
-
 // SDL's disk driver writes what it plays to a file: in a folder that is not
 // there yet no device opens, as where the sound server is away, and once the
 // folder is made the device opens.
@@ -81,8 +77,6 @@ struct DiskDevice {
     }
     void appear() const { std::filesystem::create_directory(file.parent_path()); }
 };
-
-}  // namespace
 
 // A device that can't be opened is tried again by each later sound, and told
 // once; meanwhile each sound lasts as long as its file says.
@@ -141,3 +135,5 @@ TEST(SdlAudio, ADeviceLostWhileOpenIsClosedAndTheNextSoundOpensANewOne) {
     }
     SDL_Quit();
 }
+
+}  // namespace PN_TEST_FILE

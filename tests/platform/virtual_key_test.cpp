@@ -6,7 +6,7 @@
 
 using platform::virtualKey;
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct Case {
     SDL_Keycode sdl;
@@ -14,8 +14,6 @@ struct Case {
 };
 
 bool isArrow(int vk) { return vk >= 37 && vk <= 40; }
-
-}  // namespace
 
 TEST(VirtualKey, KeysGetTheirWindowsCodes) {
     const Case cases[] = {
@@ -50,3 +48,5 @@ TEST(VirtualKey, EveryKeyHasACodeAndOnlyTheArrowsAreArrows) {
     for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) check(SDL_SCANCODE_TO_KEYCODE(scancode));
     for (SDL_Keycode character = 0; character < 0x3000; ++character) check(character);
 }
+
+}  // namespace PN_TEST_FILE

@@ -4,7 +4,7 @@
 
 #include "runtime/clock.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 // The loops hand every wait to the machine in real milliseconds: a faster
 // clock waits a fraction, rounded up so that a wait never ends before its time.
@@ -46,4 +46,4 @@ TEST(RealClockRate, AClockAtRateOneIsThePlainClock) {
     EXPECT_EQ(runtime::RealClock(-2).rate(), 1);
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -9,7 +9,7 @@
 #include "ui/panel.h"
 #include "ui/shape.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct LoopTest : ::testing::Test {
     runtime::VirtualClock clock;
@@ -47,8 +47,6 @@ struct LoopTest : ::testing::Test {
         return s;
     }
 };
-
-}  // namespace
 
 TEST_F(LoopTest, AnErrorInAHandlerOpensTheBoxAndTheProgramGoesOn) {
     auto& a = box("A", {0, 0, 50, 50});
@@ -260,3 +258,5 @@ TEST_F(LoopTest, APanelsFirstDisplayHandlerRunsOnceWhenItFirstShows) {
     for (int i = 0; i < 4; ++i) click({155, 5});
     EXPECT_EQ(runs, 1);
 }
+
+}  // namespace PN_TEST_FILE

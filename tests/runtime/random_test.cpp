@@ -2,6 +2,8 @@
 
 #include "runtime/random.h"
 
+namespace PN_TEST_FILE {
+
 TEST(Random, FollowsTheGeneratorFromStateZero) {
     runtime::Random r;
     std::vector<int> got;
@@ -21,3 +23,5 @@ TEST(Random, SeedSetsTheStateAndDrawsStayBelowTheBound) {
     r.seed(7);
     EXPECT_EQ(r.state(), 7u);
 }
+
+}  // namespace PN_TEST_FILE

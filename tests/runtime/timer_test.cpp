@@ -2,7 +2,7 @@
 
 #include "runtime/event_loop.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 // Runs the loop on a virtual clock up to `until`, like the game's loop does.
 void runUntil(runtime::EventLoop& loop, runtime::VirtualClock& clock, std::int64_t until) {
@@ -21,8 +21,6 @@ struct TimerTest : ::testing::Test {
     runtime::EventLoop loop{clock};
     std::vector<std::int64_t> ticks;
 };
-
-}  // namespace
 
 TEST_F(TimerTest, TicksEveryIntervalFromWhenItWasEnabled) {
     runtime::Timer t(loop.scheduler(), "T", 100, false);
@@ -89,3 +87,5 @@ TEST_F(TimerTest, ATimerThatDisablesItselfTicksOnce) {
     runUntil(loop, clock, 5000);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{1000}));
 }
+
+}  // namespace PN_TEST_FILE

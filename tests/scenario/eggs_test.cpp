@@ -22,7 +22,7 @@ using namespace testing_support;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr const char* markerNames[] = {"Shape12", "Shape20", "Shape21", "Shape26", "Shape27", "Shape28", "Shape29"};
 constexpr ui::Point huntPlace{45, -38};
@@ -92,8 +92,6 @@ protected:
     std::unique_ptr<PlayerInTheRoom> player;
     Harness* h = nullptr;
 };
-
-}  // namespace
 
 // The release of any button over the eggs opens the hunt in its place, as it was left.
 TEST_F(EggHunt, EntryOnAnyButtonPlacesTheHuntOverTheRoom) {
@@ -363,3 +361,5 @@ TEST_F(EggHunt, WithoutTheHuntPictureMarkersAndExitStillWork) {
     EXPECT_EQ(room().tag, 4);
     EXPECT_TRUE(h->element("Panel3").visible());
 }
+
+}  // namespace PN_TEST_FILE

@@ -14,7 +14,7 @@ using namespace testing_support;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 // A player whose file records `won` (lines 1 … 5) has been chosen; the
 // welcome has not come yet.
@@ -40,8 +40,6 @@ protected:
     std::unique_ptr<PlayerInTheRoom> player;
     Harness* h = nullptr;
 };
-
-}  // namespace
 
 TEST_F(EndScene, FourRewardsAndTheBeetleInTheRoomAreNotTheEnd) {
     choose("11101");
@@ -211,3 +209,5 @@ TEST_F(EndScene, AFailedWriteIsToldOnceAndTheSceneStillEnds) {
     h->advance(500);
     EXPECT_EQ(exitStatus(), 0);
 }
+
+}  // namespace PN_TEST_FILE

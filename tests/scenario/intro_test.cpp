@@ -18,7 +18,7 @@
 
 using namespace testing_support;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr int esc = 27;
 constexpr ui::Rect paintBox{279, 255, 249, 81};
@@ -41,8 +41,6 @@ const std::vector<Preloaded> preload = {
 // Each preloaded file gets its own width, so an element's picture tells
 // which file it came from.
 int widthOf(std::size_t preloadIndex) { return 3 + int(preloadIndex); }
-
-
 
 // A working folder with the intro's pictures and sounds; `missing` leaves one
 // preloaded picture out.
@@ -78,8 +76,6 @@ std::vector<ui::Pixel> pixelsOf(const ui::Bitmap& frame, const ui::Rect& r) {
 ui::Label& label1(Harness& h) { return h.form2().window.get<ui::Label>("Label1"); }
 
 bool hasPicture(Harness& h, const std::string& element) { return h.get<ui::Picture>(element).picture() != nullptr; }
-
-}  // namespace
 
 TEST(Intro, RunsItsFramesAndShowsTheGameWindowAfter29Point3Seconds) {
     IntroFiles files;
@@ -357,3 +353,5 @@ TEST(Intro, LogoAndTitleStayInsideThePaintBoxAndLeaveNoTrail) {
     }
     EXPECT_TRUE(h.form1().window.visible());
 }
+
+}  // namespace PN_TEST_FILE

@@ -17,7 +17,7 @@
 
 using namespace testing_support;
 
-namespace {
+namespace PN_TEST_FILE {
 
 // Each screen's elements as built, stored as text under tests/scenario/layouts/.
 // A screen is a panel of the game window; "window" is the game window with
@@ -92,8 +92,6 @@ bool writingLayouts() {
 
 class Layouts : public testing::TestWithParam<LayoutScreen> {};
 
-}  // namespace
-
 TEST_P(Layouts, ScreenIsBuiltAsItsStoredDump) {
     const std::string built = builtLayout(GetParam());
     const std::filesystem::path stored = storedLayoutPath(GetParam());
@@ -154,3 +152,5 @@ TEST(LayoutDump, ShowsEveryAttributeOfAnElement) {
     pic.setPicture(other);
     EXPECT_NE(dumpElement(pic), withOne);
 }
+
+}  // namespace PN_TEST_FILE

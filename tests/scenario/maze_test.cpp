@@ -18,7 +18,7 @@
 using namespace testing_support;
 using ::testing::ElementsAre;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr int tickMs = 125;
 constexpr int left = 37, up = 38, right = 39, down = 40;
@@ -85,8 +85,6 @@ public:
 // left edge, then down and along the bottom to the house.
 constexpr int toTheGap[] = {up, right, down, right, up, left, down, right, down};
 constexpr ui::Point atTheGap{196, 352};
-
-}  // namespace
 
 // The maze lies over the room, which shows only in a strip at the right;
 // the dialog lies over the maze.
@@ -480,3 +478,5 @@ TEST(Maze, AWonMazeComesBackOnTheShelf) {
     EXPECT_TRUE(p.maze().visible());
     EXPECT_EQ(p.beetlePlace(), start);
 }
+
+}  // namespace PN_TEST_FILE

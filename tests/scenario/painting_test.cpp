@@ -9,7 +9,7 @@
 
 using namespace testing_support;
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct Screen {
     const char* progress;
@@ -24,8 +24,6 @@ ui::Bitmap painted(const ui::Window& w) {
     w.paintAll(out);
     return out;
 }
-
-}  // namespace
 
 // The painter leaves out what opaque elements cover: each screen of the game
 // must look exactly as if every element had been painted whole.
@@ -48,3 +46,5 @@ TEST_P(Painting, EveryScreenLooksAsIfEveryElementWerePaintedWhole) {
 INSTANTIATE_TEST_SUITE_P(Screens, Painting,
                          testing::Values(Screen{"11111", ""}, Screen{"00000", "Image4"}, Screen{"00000", "Image20"},
                                          Screen{"00000", "Image23"}, Screen{"00000", "Image25"}, Screen{"00000", "Image26"}));
+
+}  // namespace PN_TEST_FILE

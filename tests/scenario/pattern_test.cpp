@@ -24,7 +24,7 @@ using namespace testing_support;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 // What a tile shows, by comparing its inner square with the source pictures.
 constexpr int blank = 0;     // 1 … 5: apple, cherries, pear, grape, banana
@@ -39,7 +39,6 @@ const std::map<int, std::vector<int>> rowSlotsOfStage = {
 
 constexpr std::int64_t ballTicksMs = 6900;  // a right answer's whole animation
 constexpr ui::Rect boardPlace{120, 153, 433, 273};
-
 
 std::vector<ui::Pixel> innerSquare(const ui::Bitmap& b) {
     std::vector<ui::Pixel> out;
@@ -560,4 +559,4 @@ TEST(PatternGame, DrawFruitPaintsOnlyFruitsOneToFive) {
         EXPECT_EQ(p.tile(1).picture()->at(corner.x, corner.y), 0xFFFFFFu);
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

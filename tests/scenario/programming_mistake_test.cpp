@@ -13,7 +13,7 @@
 
 using namespace testing_support;
 
-namespace {
+namespace PN_TEST_FILE {
 
 TEST(ProgrammingMistake, ShowsNoBoxAndFailsTheTest) {
     TempDir dir;
@@ -69,4 +69,4 @@ TEST(ProgrammingMistake, ATimerFailingOnEveryTickEndsTheGameKeepingTheProgress) 
                     testing::HasSubstr("programming mistake in Timer1 tick: no element named Image99 in Form1"));
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

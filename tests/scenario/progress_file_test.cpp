@@ -29,7 +29,7 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 namespace progress = shell::progress;
 
-namespace {
+namespace PN_TEST_FILE {
 
 const std::vector<std::string> wonTwo{"0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0"};
 constexpr uid_t nobody = 65534;
@@ -83,8 +83,6 @@ void giveToPlayer(const fs::path& p) {
         ASSERT_EQ(::chown(p.c_str(), nobody, nobody), 0);
     }
 }
-
-}  // namespace
 
 TEST(ProgressFile, SavedAsThirteenLinesEndedByCrLfAndNothingElseLeftBehind) {
     TempDir dir;
@@ -284,8 +282,6 @@ TEST(ProgressFile, AHugeFileIsReadOnlyAsFarAsAProgressFileGoes) {
     }
 }
 
-namespace {
-
 // Saves in a child process, over and over, until the child is killed.
 pid_t saveForever(const fs::path& dir, const std::vector<std::vector<std::string>>& contents) {
     const pid_t child = ::fork();
@@ -307,8 +303,6 @@ std::vector<std::string> hiddenFiles(const fs::path& dir) {
         if (name.starts_with(".")) names.push_back(name);
     return names;
 }
-
-}  // namespace
 
 // Kills at random moments of saving: the file is always the one content or
 // the other, and a temporary file left by a kill is taken over by the next
@@ -361,3 +355,5 @@ TEST(ProgressFile, WhenNoTemporaryFileCanBeWrittenTheOldFileIsKept) {
         EXPECT_THAT(entries(dir.path()), testing::ElementsAre("m1.dat"));
     }
 }
+
+}  // namespace PN_TEST_FILE

@@ -10,7 +10,7 @@
 
 using namespace testing_support;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr const char* eggMarkers[] = {"Shape12", "Shape20", "Shape21", "Shape26", "Shape27", "Shape28", "Shape29"};
 
@@ -39,8 +39,6 @@ std::unique_ptr<Harness> chooseFigure(TempDir& dir) {
     h->click("Image17");
     return h;
 }
-
-}  // namespace
 
 // A reward is on the disk as soon as it stands on the shelf, written as the
 // quit writer writes it, so a crash or a power cut afterwards loses nothing.
@@ -117,3 +115,5 @@ TEST(ProgressKeeping, APictureThatCanNotBeLoadedLosesNoRecordedWin) {
         EXPECT_EQ(dir.read("m1.dat"), savedProgress(c.recorded));
     }
 }
+
+}  // namespace PN_TEST_FILE

@@ -14,7 +14,7 @@
 using namespace testing_support;
 using ::testing::ElementsAre;
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct RestoredWin {
     const char* game;
@@ -41,4 +41,4 @@ TEST(RestoredWin, AMissingRewardPictureLeavesTheRewardEmptyAndTheEntryGone) {
     }
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

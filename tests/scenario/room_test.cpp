@@ -17,7 +17,7 @@ using namespace testing_support;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 // A player whose file records nothing won stands in the room; the welcome
 // has been heard.
@@ -37,8 +37,6 @@ protected:
     PlayerFolder& dir = player.dir;
     Harness& h = player.h;
 };
-
-}  // namespace
 
 TEST_F(Room, DoorAsksAndNoBringsTheRoomBackAsItWas) {
     h.element("Image25").moveTo(56, 240);
@@ -118,15 +116,11 @@ TEST_F(Room, QuittingRightAfterSelectionWritesBackWhatWasRead) {
     EXPECT_THAT(fresh.form1().Memo1, ElementsAre("1", "0", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"));
 }
 
-namespace {
-
 struct LeaveCase {
     int code;
     const char* screen;  // the game's panel; nullptr for code 0
     bool roomBeneath;    // the maze is shown over the room
 };
-
-}  // namespace
 
 // Every code's yes returns to the room and clears the code; every no leaves
 // the screen beneath as it was and keeps the code.
@@ -245,3 +239,5 @@ TEST(RoomWelcome, IsSilentWhereTheDevelopmentEnvironmentRuns) {
     EXPECT_EQ(h.form1().Timer1.tag, 1);
     EXPECT_EQ(games::pattern::roundsPlayed(h.game().context()), 10);
 }
+
+}  // namespace PN_TEST_FILE

@@ -17,7 +17,7 @@
 
 using namespace testing_support;
 using namespace std::literals;
-namespace {
+namespace PN_TEST_FILE {
 
 // Which games a file records as won, by its first five lines.
 struct WonGames {
@@ -66,8 +66,6 @@ void expectShelf(Harness& h, const WonGames& won) {
         EXPECT_EQ(hasPicture(h, entry), !won.wordPuzzle) << entry;
     }
 }
-
-}  // namespace
 
 // Each file records a different set of won games, so the shelf tells which
 // file was read; quitting then rewrites that file and no other.
@@ -274,3 +272,5 @@ TEST(Selection, AMissingRewardPictureStillLeavesTheWelcomeToCome) {
         EXPECT_THAT(h.sounds(), testing::ElementsAre(Sync("sp.wav"), Sync("gut.wav"), Sync("auf.wav")));
     }
 }
+
+}  // namespace PN_TEST_FILE

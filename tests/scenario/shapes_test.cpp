@@ -22,7 +22,7 @@ using namespace testing_support;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 const char* const targets[] = {"L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "l10"};
 const ui::Point home[] = {{0, 0}, {345, 2}, {345, 216}, {408, 28}, {344, 104}};  // by kind 1 … 4
@@ -110,8 +110,6 @@ public:
         return heard;
     }
 };
-
-}  // namespace
 
 // The pieces and targets as laid out are in the stored dump of the screen
 // (tests/scenario/layouts/shapes.txt); here what entering adds to it: how
@@ -405,8 +403,6 @@ TEST(ShapePuzzle, LeavingHalfDoneAndComingBackFindsThePuzzleAsItWas) {
     expectHalfDone();
 }
 
-namespace {
-
 double luminance(ui::Pixel p) {
     auto channel = [](int c) {
         const double s = c / 255.0;
@@ -419,8 +415,6 @@ double contrast(ui::Pixel a, ui::Pixel b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-}  // namespace
 
 // The yellow locomotive is ringed by a dark outline that stands out from the
 // lavender floor; black, its key colour, would not be drawn at all.
@@ -452,3 +446,5 @@ TEST(ShapePuzzle, RoomLocomotiveHasADarkOutlineOnTheFloor) {
         }
     EXPECT_GT(edge, 100);
 }
+
+}  // namespace PN_TEST_FILE

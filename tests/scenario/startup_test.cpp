@@ -5,6 +5,8 @@
 
 using namespace testing_support;
 
+namespace PN_TEST_FILE {
+
 TEST(StartUp, ExitTimerEndsTheProgramHalfASecondLater) {
     TempDir dir;
     Harness h(dir.path());
@@ -32,3 +34,5 @@ TEST(StartUp, TheProgramWaitsForAnOpenErrorBoxBeforeItEnds) {
     ASSERT_TRUE(h.game().loop().exitStatus());
     EXPECT_EQ(*h.game().loop().exitStatus(), 0);
 }
+
+}  // namespace PN_TEST_FILE

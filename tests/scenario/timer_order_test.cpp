@@ -10,7 +10,7 @@
 #include "player_fixture.h"
 #include "temp_dir.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 // Timers due at the same moment tick in the order they were created: the
 // room's, the games' in table order, the end scene's.
@@ -45,4 +45,4 @@ TEST(GameWindowTimers, ATimerNoGameDeclaredIsAProgrammingFault) {
     EXPECT_THROW(h.form1().timer("NoGamesTimer"), std::logic_error);
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

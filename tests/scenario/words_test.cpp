@@ -18,7 +18,7 @@ using namespace testing_support;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr ui::Point puzzlePlace{86, 73};
 const std::string praise[] = {"guts.wav", "bravo.wav", "fan.wav", "wau.wav", "richtig.wav"};
@@ -103,8 +103,6 @@ protected:
     PlayerFolder& dir = player.dir;
     Harness& h = player.h;
 };
-
-}  // namespace
 
 TEST_F(WordPuzzle, EntersFromEitherRoomObjectAsLaidOut) {
     for (const char* object : {"Image26", "Image27"}) {
@@ -442,3 +440,5 @@ TEST(WordPuzzleMissingPicture, WithoutEiTheYesStillLeadsBackToTheRoom) {
     EXPECT_FALSE(h.element("Panel9").visible());
     EXPECT_TRUE(h.element("Panel1").visible());
 }
+
+}  // namespace PN_TEST_FILE

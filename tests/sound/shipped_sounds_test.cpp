@@ -6,7 +6,7 @@
 #include "runtime/clock.h"
 #include "sound/sound_service.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct Played : sound::AudioOut {
     std::int64_t play(const sound::Playback& p) override {
@@ -27,4 +27,4 @@ TEST(ShippedSounds, EveryNameTheGamePlaysFindsAFile) {
     }
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE

@@ -12,7 +12,7 @@
 #include "sound/wav.h"
 #include "temp_dir.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 struct Recorder : sound::AudioOut {
     std::vector<sound::Playback> played;
@@ -35,8 +35,6 @@ struct SoundTest : ::testing::Test {
 
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) { folder.write(name, bytes); }
 };
-
-}  // namespace
 
 TEST_F(SoundTest, FindsFilesWhateverTheirLetterCaseAndUberraschWithoutExtension) {
     write("falsch.wav", tone(300));
@@ -178,8 +176,6 @@ TEST(Wav, AChunkOfOddLengthIsSkippedWithItsPadding) {
     EXPECT_EQ(info->durationMs, 1000);
 }
 
-namespace {
-
 // A mono 8-bit WAV of `frames` frames whose header says what the test wants.
 std::vector<std::uint8_t> craftedWav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits, std::uint16_t blockAlign,
                                      std::uint32_t frames) {
@@ -197,8 +193,6 @@ std::vector<std::uint8_t> craftedWav(std::uint32_t rate, std::uint16_t channels,
     put16(34, bits);
     return w;
 }
-
-}  // namespace
 
 // The header's rate and frame size decide how long a file plays: a header
 // that would stretch a small file into minutes of standing still makes a
@@ -261,3 +255,5 @@ TEST_F(SoundTest, AWaitedForSoundHoldsTheGameForHalfAMinuteAtMost) {
         EXPECT_EQ(clock.now() - before, c.waited);
     }
 }
+
+}  // namespace PN_TEST_FILE

@@ -15,7 +15,7 @@ using ui::Bitmap;
 using ui::Pixel;
 using ui::pixelRgb;
 
-namespace {
+namespace PN_TEST_FILE {
 
 const Pixel white = pixelRgb(255, 255, 255);
 const Pixel red = pixelRgb(255, 0, 0);
@@ -53,8 +53,6 @@ Bitmap paint(ui::Window& w) {
     w.paint();
     return w.surface();
 }
-
-}  // namespace
 
 TEST(Colors, RedIsInTheLowByte) {
     EXPECT_EQ(ui::rgb(191, 191, 255), 16760767u);
@@ -321,3 +319,5 @@ TEST(Labels, TextThatWouldBeCutIsCentredByItsInkAndNarrowedToFit) {
         }
     }
 }
+
+}  // namespace PN_TEST_FILE
