@@ -3,7 +3,10 @@
 // After every step the game must hold together (see checkInvariants); every
 // 40 steps the room must be reached again by exits and yes. A session that
 // ends (the door, the end scene) is followed by a new one in the same
-// folder, which must find on the shelf what the last one saved.
+// folder, which must find on the shelf what the last one saved. Now and
+// then, standing in the room, the child plays a game it hasn't won through
+// to its win, so that fresh wins and the end scene come in the middle of
+// random play.
 //
 // The short run is part of the tests; a long one, and any run again, is
 // tests/reliability/monkey.sh: PN_MONKEY_MINUTES (virtual), PN_MONKEY_SEED.
@@ -26,13 +29,14 @@
 #include "games/shapes/state.h"
 #include "harness.h"
 #include "../scenario/player_fixture.h"
+#include "../scenario/winning_play.h"
 #include "shell/selection/player_progress.h"
 #include "shell/selection/progress_file.h"
 #include "ui/gauge.h"
 
 using namespace testing_support;
 
-namespace {
+namespace PN_TEST_FILE {
 
 constexpr const char* figures[] = {"Image12", "Image13", "Image14", "Image15", "Image16", "Image17", "Image18"};
 
@@ -67,6 +71,7 @@ public:
     std::int64_t steps() const { return steps_; }
     int sessions() const { return sessions_; }
     int rewardsWon() const { return rewardsWon_; }
+    int gamesPlayedThrough() const { return playedThrough_; }
     int endScenes() const { return endScenes_; }
     const std::map<std::string, int>& errorBoxes() const { return errorBoxes_; }
 
@@ -174,11 +179,29 @@ private:
             h.clickAt(h.form2().window, {pick(h.form2().window.width()), pick(h.form2().window.height())});
         } else if (action < 80) {
             if (h.game().loop().errorBoxes().open()) h.closeErrorBox();
+        } else if (action < 81) {
+            playAGameThrough();
         } else if (action < 98) {
             h.advance(pick(2500));
         } else {
             h.advance(20000 + pick(60000));
         }
+    }
+
+    // A game not won yet, opened from the room and played to its win.
+    void playAGameThrough() {
+        Harness& h = *h_;
+        if (!inTheRoom() || !h.element("Panel1").enabled() || h.form1().Timer6.enabled() || h.form1().Timer6.tag > 0) return;
+        std::vector<const games::Module*> open;
+        for (const games::Module* game : games::all())
+            if (!game->won(h.game().context())) open.push_back(game);
+        if (open.empty()) return;
+        const games::Module& game = *open[std::size_t(pick(int(open.size())))];
+        const testing_support::winning::Play play = testing_support::winning::byGameName(game.name);
+        ASSERT_NE(play, nullptr) << "no way to win " << game.name;
+        play(h);
+        EXPECT_TRUE(game.won(h.game().context())) << game.name << " played through is not won: " << describe();
+        ++playedThrough_;
     }
 
     void checkInvariants() {
@@ -267,11 +290,10 @@ private:
     std::int64_t steps_ = 0;
     int sessions_ = 0;
     int rewardsWon_ = 0;
+    int playedThrough_ = 0;
     int endScenes_ = 0;
     std::map<std::string, int> errorBoxes_;
 };
-
-}  // namespace
 
 TEST(Monkey, RandomPlayOnEveryScreenKeepsTheGameWhole) {
     // the test command plays the same hour every time; the long runs by script pick their own seeds
@@ -292,6 +314,11 @@ TEST(Monkey, RandomPlayOnEveryScreenKeepsTheGameWhole) {
     Monkey monkey(dir, seed);
     monkey.run(minutes * 60'000);
     std::cout << "monkey: " << monkey.steps() << " steps in " << monkey.sessions() << " sessions, " << monkey.rewardsWon()
-              << " rewards won, " << monkey.endScenes() << " end scenes\n";
+              << " rewards won (" << monkey.gamesPlayedThrough() << " games played through), " << monkey.endScenes() << " end scenes\n";
     for (const auto& [text, count] : monkey.errorBoxes()) std::cout << "  error box " << count << " times: " << text << "\n";
+    // the checks on fresh wins and on the sessions after an end scene have run
+    EXPECT_GT(monkey.rewardsWon(), 0);
+    EXPECT_GT(monkey.endScenes(), 0);
 }
+
+}  // namespace PN_TEST_FILE
