@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "bmp_builder.h"
+#include "jpeg_builder.h"
 
 namespace {
 
@@ -68,33 +67,11 @@ void writeBmps(const std::filesystem::path& dir) {
     }
 }
 
+// Stripes that change along every row and from row to row.
 std::vector<std::uint8_t> encodeJpeg(int width, int height, bool gray, bool progressive) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = gray ? 1 : 3;
-    cinfo.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 75, TRUE);
-    if (progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(std::size_t(width * cinfo.input_components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i) row[i] = (unsigned char)(i * 7 + cinfo.next_scanline * 13);
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    const int channels = gray ? 1 : 3;
+    return jpegtest::buildJpeg({.width = width, .height = height, .gray = gray, .progressive = progressive},
+                               [channels](int x, int y, int channel) { return (unsigned char)((x * channels + channel) * 7 + y * 13); });
 }
 
 void writeJpegs(const std::filesystem::path& dir) {

@@ -6,49 +6,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "assets/invalid_picture.h"
+#include "jpeg_builder.h"
 #include "runtime/error.h"
 
-namespace {
+namespace PN_TEST_FILE {
 
 // A 16 x 8 JPEG: left 8 columns red, right 8 blue, so that each 8 x 8 block
 // holds one flat colour and survives compression almost unchanged.
 std::vector<std::uint8_t> encodeTwoBlocks(bool progressive, bool gray) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 8;
-    cinfo.input_components = gray ? 1 : 3;
-    cinfo.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    if (progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(16 * std::size_t(cinfo.input_components));
-    for (int x = 0; x < 16; ++x) {
-        if (gray) {
-            row[std::size_t(x)] = x < 8 ? 40 : 200;
-        } else {
-            unsigned char* p = &row[std::size_t(x) * 3];
-            p[0] = x < 8 ? 255 : 0, p[1] = 0, p[2] = x < 8 ? 0 : 255;
-        }
-    }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    return jpegtest::buildJpeg({.width = 16, .height = 8, .gray = gray, .progressive = progressive, .quality = 95},
+                               [gray](int x, int, int channel) -> unsigned char {
+                                   if (gray) return x < 8 ? 40 : 200;
+                                   constexpr unsigned char red[] = {255, 0, 0}, blue[] = {0, 0, 255};
+                                   return x < 8 ? red[channel] : blue[channel];
+                               });
 }
 
 void expectNear(ui::Pixel actual, int r, int g, int b) {
@@ -115,4 +87,4 @@ TEST(Jpeg, AbsurdSizeIsRefusedBeforeDecoding) {
     expectInvalid(bytes);
 }
 
-}  // namespace
+}  // namespace PN_TEST_FILE
