@@ -70,22 +70,22 @@ std::optional<fs::path> perUserFolder(const StartPlace& place) {
 }
 
 Folders chooseFolders(const StartPlace& place) {
-    if (!place.workingDir.empty() && holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir, std::nullopt};
-    fs::path files;
-    if (holdsGameFiles(place.programDir)) {
-        files = place.programDir;
-    } else if (holdsGameFiles(place.installedFiles)) {
-        files = place.installedFiles;
-    } else {
-        throw std::runtime_error("Die Bilder und Töne des Spiels fehlen in " + place.installedFiles.string() + ".");
-    }
+    if (!place.workingDir.empty() && holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir, false, std::nullopt};
     const auto progress = perUserFolder(place);
+    // a build folder beside the program may hold progress of the days before
+    // the per-user folder; an installation never does
+    if (holdsGameFiles(place.programDir)) {
+        if (!progress) throw std::runtime_error("Weder XDG_DATA_HOME noch HOME ist gesetzt.");
+        return {place.programDir, *progress, true, place.programDir};
+    }
+    if (!holdsGameFiles(place.installedFiles))
+        throw std::runtime_error("Die Bilder und Töne des Spiels fehlen in " + place.installedFiles.string() + ".");
     if (!progress) throw std::runtime_error("Weder XDG_DATA_HOME noch HOME ist gesetzt.");
-    return {files, *progress, files};
+    return {place.installedFiles, *progress, true, std::nullopt};
 }
 
 std::optional<InstanceLock> takeProgressFolder(const Folders& folders, std::ostream& notes) {
-    if (!folders.earlierProgress) return InstanceLock::take(folders.progress);
+    if (!folders.perUser) return InstanceLock::take(folders.progress);
     const fs::path& folder = folders.progress;
     if (const std::error_code ec = makePrivateFolders(folder)) {
         notes << "pummelnest: " << folderNotMadeText(folder, ec) << ' ' << playsWithoutSaving << '\n';
@@ -93,7 +93,8 @@ std::optional<InstanceLock> takeProgressFolder(const Folders& folders, std::ostr
     }
     auto lock = InstanceLock::take(folder);
     if (!lock) return lock;
-    const EarlierProgressMove move = moveEarlierProgress(*folders.earlierProgress, folder, figureFiles);
+    const EarlierProgressMove move =
+        folders.earlierProgress ? moveEarlierProgress(*folders.earlierProgress, folder, figureFiles) : EarlierProgressMove{true, {}};
     if (!move.done)
         notes << "pummelnest: " << move.problem << " Pummelnest startet trotzdem und übernimmt die Fortschritte aus "
               << folders.earlierProgress->string() << " bei einem späteren Start.\n";

@@ -14,8 +14,11 @@ namespace game {
 struct Folders {
     std::filesystem::path files;
     std::filesystem::path progress;
-    // Set for the per-user folder: where progress files may wait to move over
-    // when that folder is first made.
+    // The per-user folder: made where it is missing, with a fresh file for
+    // every figure that has none.
+    bool perUser = false;
+    // A build folder beside the program, where progress files of the days
+    // before the per-user folder may wait to move over; an installation has none.
     std::optional<std::filesystem::path> earlierProgress;
 };
 

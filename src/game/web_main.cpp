@@ -15,7 +15,7 @@
 
 int main() {
     try {
-        const game::Folders folders{"/game", "/progress", "/game"};
+        const game::Folders folders{"/game", "/progress", true};
         platform::WebPlatform machine;
         platform::ProgressMirror stored(folders.progress);
         for (;;) {

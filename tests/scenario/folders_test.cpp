@@ -27,7 +27,7 @@
 using namespace testing_support;
 namespace fs = std::filesystem;
 
-namespace {
+namespace PN_TEST_FILE {
 
 void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
@@ -60,8 +60,6 @@ std::string read(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace
-
 TEST(Folders, StartedInAFolderWithTheFilesEverythingStaysThere) {
     Machine m;
     m.putGameFiles("work");
@@ -81,6 +79,19 @@ TEST(Folders, FilesComeFromBesideTheProgramBeforeTheInstallation) {
     EXPECT_EQ(game::chooseFolders(m.place()).files, m.dir("build/game"));
     fs::remove_all(m.dir("build/game"));
     EXPECT_EQ(game::chooseFolders(m.place()).files, m.dir("prefix/share/pummelnest"));
+}
+
+// An installed game has no earlier progress to take over: its first start
+// makes the per-user folder with fresh files and no mark of a move.
+TEST(Folders, AnInstalledGameStartsWithFreshFilesAndNoMarkOfAMove) {
+    Machine m;
+    m.putGameFiles("prefix/share/pummelnest");
+    put(m.dir("prefix/share/pummelnest") / "m1.dat", "1\r\n");
+    const game::Folders f = game::chooseFolders(m.place());
+    EXPECT_EQ(f.earlierProgress, std::nullopt);
+    EXPECT_TRUE(game::takeProgressFolder(f));
+    EXPECT_EQ(read(m.userFolder() / "m1.dat"), fresh);
+    EXPECT_FALSE(fs::exists(m.userFolder() / ".earlier-progress-moved"));
 }
 
 TEST(Folders, WithoutTheFilesAnywhereTheStartFails) {
@@ -149,8 +160,6 @@ TEST(InstanceLock, ASecondHoldOnTheSameFolderIsRefusedUntilTheFirstEnds) {
     EXPECT_TRUE(game::InstanceLock::take(a.path()));
 }
 
-namespace folders_test {
-
 using testing::HasSubstr;
 
 // "700", "600": the rights as chmod writes them.
@@ -208,13 +217,10 @@ bool becomeOrdinaryUser() {
     return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0);
 }
 
-}  // namespace folders_test
-
 // Where the per-user folder can't be made or written the child still plays:
 // the start goes on and says in German on standard error what is wrong and
 // what to do, and nothing is written anywhere.
 TEST(Folders, AProgressFolderThatCantBeMadeOrWrittenDoesNotStopTheStart) {
-    using namespace folders_test;
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
     struct Case {
         const char* what;
@@ -256,7 +262,6 @@ TEST(Folders, AProgressFolderThatCantBeMadeOrWrittenDoesNotStopTheStart) {
 // no fresh file over a figure whose file still waits, and is finished by
 // the next start, which never overwrites a file that stands there.
 TEST(Folders, AFirstStartThatFailsHalfwayIsFinishedByTheNext) {
-    using namespace folders_test;
     Machine m;
     m.putGameFiles("build/game");
     const std::string small = "1\r\n0\r\n1\r\n";
@@ -295,7 +300,6 @@ TEST(Folders, AFirstStartThatFailsHalfwayIsFinishedByTheNext) {
 // a start that says so and can't save; the next start with room on the disk
 // takes the earlier progress over.
 TEST(Folders, AFullDiskOnTheFirstStartIsToldAndTheNextStartMovesTheProgress) {
-    using namespace folders_test;
     Machine m;
     const fs::path disk = m.dir("disk");
     if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=64k tmpfs " + disk.string() + " 2>/dev/null").c_str()) != 0)
@@ -327,7 +331,6 @@ TEST(Folders, AFullDiskOnTheFirstStartIsToldAndTheNextStartMovesTheProgress) {
 // The per-user folder and the folders above it that the game makes are its
 // owner's alone, and so are the files in it; what exists keeps its rights.
 TEST(Folders, WhatTheGameMakesIsPrivateAndWhatExistsKeepsItsRights) {
-    using namespace folders_test;
     const mode_t umaskBefore = ::umask(022);
     Machine m;
     m.putGameFiles("build/game");
@@ -399,3 +402,5 @@ TEST(FileSystemTexts, SayInGermanWhatWentWrongWhereAndWhatToDo) {
               "Ein Zugriff auf Dateien ist fehlgeschlagen: ein Ordner auf dem Weg dorthin fehlt.");
     EXPECT_EQ(game::startFailureText(std::runtime_error("Bildschirm zu klein")), "Bildschirm zu klein");
 }
+
+}  // namespace PN_TEST_FILE
