@@ -6,7 +6,7 @@
 # format asks) with the sizes "Passend" and "Klein" as actions; a metainfo
 # file with the licences; both pass their validators; the icons in every
 # size, the manual page and the copyright. Nothing of the Debian package's
-# own layout comes along.
+# own layout comes along. Uninstalling removes it all, folders included.
 # Usage: installed_files.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/menu_entry.sh"
@@ -30,8 +30,9 @@ program=$prefix/bin/pummelnest
   fail "the Debian package's program folder or changelog came along"
 
 desktop=$share/applications/de.pummelnest.pummelnest.desktop
-desktop-file-validate "$desktop" || fail "desktop-file-validate refused the menu entry"
-grep -qx 'Categories=Game;KidsGame;Education;' "$desktop" || fail "the menu entry's categories are not Game;KidsGame;Education;"
+hints=$(desktop-file-validate "$desktop") || fail "desktop-file-validate refused the menu entry: $hints"
+[[ -z "$hints" ]] || fail "desktop-file-validate has hints for the menu entry: $hints"
+grep -qx 'Categories=Game;KidsGame;' "$desktop" || fail "the menu entry's categories are not Game;KidsGame;"
 grep -qx 'Icon=pummelnest' "$desktop" || fail "the menu entry names another icon"
 grep -qx 'Actions=passend;klein;' "$desktop" || fail "the menu entry does not offer the actions passend and klein"
 # each group of the entry: its name (the entry's own is Pummelnest) and the
@@ -63,4 +64,8 @@ identify "$share/icons/hicolor/scalable/apps/pummelnest.svg" >/dev/null 2>&1 || 
 manual=$(MANWIDTH=80 man -l "$share/man/man6/pummelnest.6.gz" 2>&1) || fail "man cannot show the manual page"
 [[ "$manual" == *"--scale"* ]] || fail "the manual page does not tell --scale"
 grep -q '^License: CC-BY-SA-4.0' "$share/doc/pummelnest/copyright" || fail "no copyright file with the pictures' licence"
+# the README's uninstall, given what this install laid out, leaves nothing
+find "$prefix" \( -type f -o -type l \) >"$work/manifest"
+"$(dirname "$0")/../../scripts/uninstall.sh" "$work/manifest"
+[[ ! -e "$prefix" ]] || fail "uninstalling left: $(find "$prefix" | head)"
 echo "installed files passed"
