@@ -58,8 +58,15 @@ click_at "$FIGURE_X" "$FIGURE_Y"
 close_error_box "no error box for the figure's file that is not there" opened
 wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "!$selection" || fail "no room after choosing a figure"
 
-click_at "$DOOR_X" "$DOOR_Y"
-wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
+# The welcome holds the game a moment after the choice, and a click on the
+# door meanwhile is dropped; it plays behind the error box, where the game
+# answers pings, so the click is tried again until the door asks.
+for _ in 1 2 3; do
+  wait_idle
+  click_at "$DOOR_X" "$DOOR_Y"
+  wait_pixel 2000 "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" && break
+done
+pixel_is "$DOOR_X" "$DOOR_Y" "$DIALOG_FORM" || fail "the door did not ask"
 wait_idle
 click_at "$YES_X" "$YES_Y"
 close_error_box "no error box for the progress that could not be saved" saved
