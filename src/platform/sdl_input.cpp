@@ -72,7 +72,7 @@ runtime::InputEvent keyPress(int key, bool down) {
     runtime::InputEvent e;
     e.type = down ? runtime::InputEvent::Type::KeyDown : runtime::InputEvent::Type::KeyUp;
     e.key.key = key;
-    e.key.shift = key == 16 && down;
+    e.key.shift = key == keys::shift && down;
     return e;
 }
 

@@ -6,6 +6,13 @@ struct SDL_KeyboardEvent;
 
 namespace platform {
 
+// The game's virtual key codes that the loops themselves act on.
+namespace keys {
+constexpr int enter = 13;
+constexpr int shift = 16;
+constexpr int escape = 27;
+}  // namespace keys
+
 // Maps an SDL key to the game's virtual key code (27 Esc, 37 … 40 the arrows,
 // 16 … 18 Shift, Ctrl, Alt); never 0: a key without a code of its own gets 255.
 int virtualKey(int sdlKeycode);

@@ -40,7 +40,11 @@ SDL_Surface* iconSurface(const ui::Bitmap& icon) {
 
 SdlRunner::SdlRunner(SdlPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, const ui::Bitmap& icon,
                      std::function<void()> closeRequested)
-    : platform_(platform), loop_(loop), closeRequested_(std::move(closeRequested)), x11_([this] { closeRequested_(); }) {
+    : platform_(platform),
+      loop_(loop),
+      closeRequested_(std::move(closeRequested)),
+      core_(loop, platform.fonts()),
+      x11_([this] { closeRequested_(); }) {
     splash_.ui = &splash;
     game_.ui = &game;
     // the splash window came first and is already shown: it is the main window
@@ -87,11 +91,8 @@ SdlRunner::~SdlRunner() {
 // Until the next timer is due, or for as long as no event comes when no timer
 // runs: an idle game is woken only by what it must answer.
 int SdlRunner::waitTimeout() const {
-    for (const Native* n : {&splash_, &game_})
-        if (n->ui->needsPaint() || n->ui->touched()) return 0;
-    auto due = loop_.nextDue();
-    if (!due) return -1;
-    return int(std::clamp<std::int64_t>(loop_.clock().realMs(*due - loop_.clock().now()), 0, std::numeric_limits<int>::max()));
+    const auto wait = core_.waitMs({splash_.ui, game_.ui});
+    return wait ? int(*wait) : -1;
 }
 
 bool SdlRunner::mustEnd() const { return ending_ || platform_.endSignalled() || x11_.windowLost(); }
@@ -115,11 +116,7 @@ int SdlRunner::run() {
             handle(ev);
             while (SDL_PollEvent(&ev)) handle(ev);
         }
-        // handle what is due, but come back to the screen and the input at
-        // least every 50 ms even if timers keep falling due
-        const std::int64_t started = loop_.clock().now();
-        while (!loop_.exitStatus() && !mustEnd() && loop_.dispatchOne())
-            if (loop_.clock().realMs(loop_.clock().now() - started) > 50) break;
+        core_.busyTurn([this] { return mustEnd(); });
         if (mustEnd() && !loop_.exitStatus()) loop_.guard(closeRequested_);
         syncWindows();
         syncErrorBox();
@@ -222,15 +219,10 @@ void SdlRunner::closeBoxNow() {
     syncErrorBox();
 }
 
-bool SdlRunner::boxAnswered(const SDL_Event& ev) {
-    if (!box_.sdl) return false;
-    if (ev.type == SDL_KEYDOWN) {
-        const int vk = virtualKey(ev.key.keysym.sym);
-        return vk == 13 || vk == 27;
-    }
-    if (ev.type != SDL_MOUSEBUTTONUP) return false;
-    Native* n = nativeFor(ev.button.windowID);
-    return n == &box_ && boxView_.okButton.contains({ev.button.x, ev.button.y});
+// Where a button event fell in the error box's pixels; nothing where it fell elsewhere.
+std::optional<ui::Point> SdlRunner::pointInBox(const SDL_Event& ev) {
+    if (ev.type != SDL_MOUSEBUTTONUP || !box_.sdl || nativeFor(ev.button.windowID) != &box_) return std::nullopt;
+    return ui::Point{scaleOf(box_).toWindow(ev.button.x), scaleOf(box_).toWindow(ev.button.y)};
 }
 
 // With an error box up the window events are read at once, so that the box
@@ -261,19 +253,9 @@ void SdlRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
         return;
     }
     if (handleEnding(ev)) return;
-    if (boxAnswered(ev)) return closeBoxNow();
-    switch (ev.type) {
-        case SDL_WINDOWEVENT:
-            afterWait_.push_back(ev);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            SDL_CaptureMouse(SDL_FALSE);
-            if (dragging && ev.button.button == SDL_BUTTON_LEFT) afterWait_.push_back(ev);
-            break;
-        default:
-            // clicks, keys and pointer moves are not handled later
-            break;
-    }
+    if (core_.answersBox(ev, pointInBox(ev))) return closeBoxNow();
+    if (ev.type == SDL_MOUSEBUTTONUP) SDL_CaptureMouse(SDL_FALSE);
+    if (RunnerCore::keptWhileWaiting(ev, dragging)) afterWait_.push_back(ev);
 }
 
 void SdlRunner::handle(const SDL_Event& ev) {
@@ -308,51 +290,25 @@ void SdlRunner::handle(const SDL_Event& ev) {
 }
 
 void SdlRunner::handleMouse(const SDL_Event& ev) {
+    const bool motion = ev.type == SDL_MOUSEMOTION;
     if (ev.type == SDL_MOUSEBUTTONUP) sound_times::click(ev.button.timestamp);
-    const unsigned id = ev.type == SDL_MOUSEMOTION ? ev.motion.windowID : ev.button.windowID;
-    Native* n = nativeFor(id);
-    if (!n) return;
-    const ui::Point screen = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
-    const ui::Point p{scaleOf(*n).toWindow(screen.x), scaleOf(*n).toWindow(screen.y)};
-    if (n == &box_) {
-        if (ev.type == SDL_MOUSEBUTTONUP && boxView_.okButton.contains(p)) loop_.post(runtime::InputEvent::closeBox());
-        return;
-    }
-    if (n == &pad_) {
-        if (loop_.errorBoxes().open()) return;
-        if (ev.type == SDL_MOUSEBUTTONDOWN && (padKeyHeld_ = padView_.keyAt(p))) loop_.post(keyPress(padKeyHeld_, true));
-        if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) loop_.post(keyPress(std::exchange(padKeyHeld_, 0), false));
-        return;
-    }
-    if (ev.type != SDL_MOUSEMOTION && ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown) {
-        // a tap on the intro does what Esc does: a touch screen may have no keyboard
-        if (ev.type == SDL_MOUSEBUTTONUP) {
-            loop_.post(keyPress(27, true));
-            loop_.post(keyPress(27, false));
-        }
-        return;
-    }
-    if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN) raiseGame();
-    // without a window manager a window that took the keyboard keeps it
-    // until someone takes it back: a click on the game does
-    if (n == &game_ && ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetKeyboardFocus() != game_.sdl) SDL_SetWindowInputFocus(game_.sdl);
-    runtime::InputEvent e;
-    e.type = runtime::InputEvent::Type::Mouse;
-    e.window = n->ui;
-    e.point = p;
-    e.leftHeld = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-    if (ev.type == SDL_MOUSEMOTION) {
-        e.leftHeld = (ev.motion.state & SDL_BUTTON_LMASK) != 0;
-        e.action = runtime::MouseAction::Move;
-        e.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
-        updateCursor(*n, p);
-    } else {
-        e.action = ev.type == SDL_MOUSEBUTTONDOWN ? runtime::MouseAction::Down : runtime::MouseAction::Up;
-        e.button = mouseButton(ev.button.button);
+    Native* n = nativeFor(motion ? ev.motion.windowID : ev.button.windowID);
+    if (!n) return core_.pointer(ev, std::nullopt, game_.shown);
+    const ui::Point screen = motion ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
+    const PointerTarget target{n == &box_ ? Surface::Box : n == &pad_ ? Surface::Pad : n == &splash_ ? Surface::Splash : Surface::Game,
+                               n == &game_ || n == &splash_ ? n->ui : nullptr,
+                               {scaleOf(*n).toWindow(screen.x), scaleOf(*n).toWindow(screen.y)}};
+    if (target.window && !motion) {
+        const bool introTap = ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown;
+        if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN && !introTap) raiseGame();
+        // without a window manager a window that took the keyboard keeps it
+        // until someone takes it back: a click on the game does
+        if (n == &game_ && ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetKeyboardFocus() != game_.sdl) SDL_SetWindowInputFocus(game_.sdl);
         // the pointer stays with the window while a button is held
-        SDL_CaptureMouse(ev.type == SDL_MOUSEBUTTONDOWN ? SDL_TRUE : SDL_FALSE);
+        if (!introTap) SDL_CaptureMouse(ev.type == SDL_MOUSEBUTTONDOWN ? SDL_TRUE : SDL_FALSE);
     }
-    loop_.post(e);
+    if (target.window && motion) SDL_SetCursor(platform_.cursor(core_.cursorAt(target)));
+    core_.pointer(ev, target, game_.shown);
 }
 
 // Whether the machine has a touch screen; PUMMELNEST_TOUCH=1 says so where
@@ -365,13 +321,7 @@ static bool touchScreen() {
 // The pad stands beside the game window, on the side with room, while a
 // screen with on-screen keys is shown.
 void SdlRunner::syncPad() {
-    const app::OnScreenKeys* wanted = nullptr;
-    if (onScreenKeys_ && game_.shown && !game_.gone && touchScreen())
-        for (const app::OnScreenKeys& k : *onScreenKeys_)
-            if (k.screen && app::shownOnScreen(*k.screen)) {
-                wanted = &k;
-                break;
-            }
+    const app::OnScreenKeys* wanted = RunnerCore::wantedPad(onScreenKeys_, touchScreen(), game_.shown && !game_.gone);
     if (wanted == padFor_) return;
     closePad();
     padFor_ = wanted;
@@ -399,6 +349,7 @@ void SdlRunner::syncPad() {
     screen_->listen();
     pad_.shown = true;
     pad_.exposed = true;
+    core_.showPad(&padView_);
 }
 
 void SdlRunner::closePad() {
@@ -407,22 +358,10 @@ void SdlRunner::closePad() {
     pad_ = {};
     padView_ = {};
     padFor_ = nullptr;
-    padKeyHeld_ = 0;
+    core_.showPad(nullptr);
 }
 
-void SdlRunner::updateCursor(Native& n, ui::Point p) {
-    ui::Element* e = loop_.captured() ? loop_.captured() : n.ui->hit(p);
-    SDL_SetCursor(platform_.cursor(e ? e->cursor : ui::cursors::arrow));
-}
-
-void SdlRunner::handleKey(const SDL_Event& ev) {
-    if (loop_.errorBoxes().open()) {
-        const int vk = virtualKey(ev.key.keysym.sym);
-        if (ev.type == SDL_KEYDOWN && (vk == 13 || vk == 27)) loop_.post(runtime::InputEvent::closeBox());
-        return;
-    }
-    loop_.post(keyInput(ev.key));
-}
+void SdlRunner::handleKey(const SDL_Event& ev) { core_.key(ev); }
 
 void SdlRunner::syncWindows() {
     for (Native* n : {&splash_, &game_}) {
@@ -447,13 +386,11 @@ void SdlRunner::syncWindows() {
 }
 
 void SdlRunner::syncErrorBox() {
-    const auto text = loop_.errorBoxes().current();
-    if (text == boxText_) return;
+    if (!core_.syncErrorBox()) return;
     box_.blit.reset();
     if (box_.sdl && !box_.gone) SDL_DestroyWindow(box_.sdl);
     box_ = {};
-    boxText_ = text;
-    if (!text) {
+    if (!core_.boxUp()) {
         // without a window manager nobody else gives the keyboard back
         Native& front = game_.shown ? game_ : splash_;
         if (front.gone) return;
@@ -461,8 +398,7 @@ void SdlRunner::syncErrorBox() {
         SDL_SetWindowInputFocus(front.sdl);
         return;
     }
-    boxView_ = buildErrorBoxView(*text, platform_.fonts());
-    box_.ui = boxView_.window.get();
+    box_.ui = core_.box().window.get();
     box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, platform_.scale().toScreen(box_.ui->width()),
                                 platform_.scale().toScreen(box_.ui->height()),
                                 SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);

@@ -8,6 +8,7 @@
 #include "app/on_screen_keys.h"
 #include "platform/error_box_view.h"
 #include "platform/key_pad_view.h"
+#include "platform/runner_core.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_blit.h"
@@ -72,7 +73,6 @@ private:
     void closePad();
     void present(Native& n);
     Scale scaleOf(const Native& n) const;
-    void updateCursor(Native& n, ui::Point p);
     void raiseGame();
     void followScreen(ui::Point size);
     void placeCentred(Native& n);
@@ -80,7 +80,7 @@ private:
     void waitWhileSoundPlays(std::int64_t until);
     void handleWhileWaiting(const SDL_Event& ev, bool dragging);
     bool handleEnding(const SDL_Event& ev);
-    bool boxAnswered(const SDL_Event& ev);
+    std::optional<ui::Point> pointInBox(const SDL_Event& ev);
     void closeBoxNow();
     bool mustEnd() const;
 
@@ -88,12 +88,10 @@ private:
     runtime::EventLoop& loop_;
     std::function<void()> closeRequested_;
     Native splash_, game_, box_, pad_;
-    ErrorBoxView boxView_;
-    std::optional<std::string> boxText_;
+    RunnerCore core_;
     const std::vector<app::OnScreenKeys>* onScreenKeys_ = nullptr;
     const app::OnScreenKeys* padFor_ = nullptr;  // whose keys the pad shows
     KeyPadView padView_;
-    int padKeyHeld_ = 0;
     std::vector<ui::Pixel> scaled_;  // where the frames go through SDL's window surface
     X11Watch x11_;
     std::unique_ptr<X11Screen> screen_;

@@ -15,14 +15,12 @@ namespace {
 // While a sound plays the loop looks at the mixer this often, to rest the
 // device once it has gone quiet.
 constexpr int playingCheckMs = 250;
-// Timers that keep falling due still leave the page to itself this often.
-constexpr std::int64_t longestBusyMs = 50;
 
 }  // namespace
 
 WebRunner::WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game,
                      const std::vector<app::OnScreenKeys>& onScreenKeys, ProgressMirror& progress)
-    : platform_(platform), loop_(loop), onScreenKeys_(onScreenKeys), progress_(progress) {
+    : platform_(platform), loop_(loop), onScreenKeys_(onScreenKeys), progress_(progress), core_(loop, platform.fonts()) {
     splash_.ui = &splash;
     game_.ui = &game;
     platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
@@ -51,10 +49,8 @@ void WebRunner::relayout() {
 }
 
 int WebRunner::waitTimeout() {
-    for (const Layer* l : {&splash_, &game_})
-        if (l->ui->needsPaint() || l->ui->touched()) return 0;
-    std::optional<std::int64_t> wait;
-    if (auto due = loop_.nextDue()) wait = std::max<std::int64_t>(loop_.clock().realMs(*due - loop_.clock().now()), 0);
+    std::optional<std::int64_t> wait = core_.waitMs({splash_.ui, game_.ui});
+    if (wait == 0) return 0;
     SdlAudio& audio = platform_.sdlAudio();
     if (auto rest = audio.rest(SDL_GetTicks64())) wait = std::min<std::int64_t>(wait.value_or(*rest), std::int64_t(*rest));
     else if (audio.open()) wait = std::min<std::int64_t>(wait.value_or(playingCheckMs), playingCheckMs);
@@ -69,12 +65,7 @@ int WebRunner::run() {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(ev);
         if (platform_.followViewport()) relayout();
-        const std::int64_t started = loop_.clock().now();
-        bool handled = false;
-        while (!loop_.exitStatus() && loop_.dispatchOne()) {
-            handled = true;
-            if (loop_.clock().realMs(loop_.clock().now() - started) > longestBusyMs) break;
-        }
+        const bool handled = core_.busyTurn();
         // only a handler writes progress
         if (handled && progress_.changed()) browser::saveStorage();
         syncErrorBox();
@@ -103,15 +94,12 @@ WebRunner::Layer* WebRunner::layerAt(ui::Point p) {
     return splash_.shown ? &splash_ : nullptr;
 }
 
-bool WebRunner::boxAnswered(const SDL_Event& ev) const {
-    if (!box_.ui) return false;
-    if (ev.type == SDL_KEYDOWN) {
-        const int vk = virtualKey(ev.key.keysym.sym);
-        return vk == 13 || vk == 27;
-    }
-    if (ev.type != SDL_MOUSEBUTTONUP) return false;
+// Where a button event fell in the error box's pixels; nothing where it fell elsewhere.
+std::optional<ui::Point> WebRunner::pointInBox(const SDL_Event& ev) const {
+    if (ev.type != SDL_MOUSEBUTTONUP || !box_.ui) return std::nullopt;
     const ui::Point p{ev.button.x, ev.button.y};
-    return box_.place.contains(p) && boxView_.okButton.contains(toWindowPixel(p, box_.place, {box_.ui->width(), box_.ui->height()}));
+    if (!box_.place.contains(p)) return std::nullopt;
+    return toWindowPixel(p, box_.place, {box_.ui->width(), box_.ui->height()});
 }
 
 void WebRunner::handle(const SDL_Event& ev) {
@@ -136,60 +124,18 @@ void WebRunner::handle(const SDL_Event& ev) {
 void WebRunner::handleMouse(const SDL_Event& ev) {
     const bool motion = ev.type == SDL_MOUSEMOTION;
     const ui::Point p = motion ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
-    if (boxAnswered(ev)) return loop_.post(runtime::InputEvent::closeBox());
-    if (box_.ui) return;
     // a drag stays with the window it began in, wherever the pointer goes
     Layer* layer = loop_.captured() && pressed_ ? pressed_ : layerAt(p);
-    if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) {
-        loop_.post(keyPress(std::exchange(padKeyHeld_, 0), false));
-        return;
-    }
-    if (!layer) return;
-    if (layer == &pad_) return pressPadKey(ev, p);
-    const bool touch = !motion && ev.button.which == SDL_TOUCH_MOUSEID;
-    if (touch && layer == &splash_ && !game_.shown) {
-        // a tap on the intro, where a tablet has no Esc
-        if (ev.type == SDL_MOUSEBUTTONUP) {
-            loop_.post(keyPress(27, true));
-            loop_.post(keyPress(27, false));
-        }
-        return;
-    }
+    if (!layer) return core_.pointer(ev, std::nullopt, game_.shown);
     if (ev.type == SDL_MOUSEBUTTONDOWN) pressed_ = layer;
-    runtime::InputEvent e;
-    e.type = runtime::InputEvent::Type::Mouse;
-    e.window = layer->ui;
-    e.point = toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()});
-    e.leftHeld = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-    if (motion) {
-        e.leftHeld = (ev.motion.state & SDL_BUTTON_LMASK) != 0;
-        e.action = runtime::MouseAction::Move;
-        e.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
-        ui::Element* under = loop_.captured() ? loop_.captured() : layer->ui->hit(e.point);
-        SDL_SetCursor(platform_.cursor(under ? under->cursor : ui::cursors::arrow));
-    } else {
-        e.action = ev.type == SDL_MOUSEBUTTONDOWN ? runtime::MouseAction::Down : runtime::MouseAction::Up;
-        e.button = mouseButton(ev.button.button);
-    }
-    loop_.post(e);
+    const PointerTarget target{layer == &box_ ? Surface::Box : layer == &pad_ ? Surface::Pad : layer == &splash_ ? Surface::Splash : Surface::Game,
+                               layer == &game_ || layer == &splash_ ? layer->ui : nullptr,
+                               toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()})};
+    if (target.window && motion) SDL_SetCursor(platform_.cursor(core_.cursorAt(target)));
+    core_.pointer(ev, target, game_.shown);
 }
 
-void WebRunner::pressPadKey(const SDL_Event& ev, ui::Point p) {
-    if (ev.type != SDL_MOUSEBUTTONDOWN) return;
-    const int key = padView_.keyAt(toWindowPixel(p, pad_.place, {pad_.ui->width(), pad_.ui->height()}));
-    if (!key) return;
-    padKeyHeld_ = key;
-    loop_.post(keyPress(key, true));
-}
-
-void WebRunner::handleKey(const SDL_Event& ev) {
-    if (loop_.errorBoxes().open()) {
-        const int vk = virtualKey(ev.key.keysym.sym);
-        if (ev.type == SDL_KEYDOWN && (vk == 13 || vk == 27)) loop_.post(runtime::InputEvent::closeBox());
-        return;
-    }
-    loop_.post(keyInput(ev.key));
-}
+void WebRunner::handleKey(const SDL_Event& ev) { core_.key(ev); }
 
 // While a sound is waited for only the error box is answered; a drag's
 // release is kept for afterwards, every other click and key is dropped.
@@ -210,50 +156,41 @@ void WebRunner::waitWhileSoundPlays(std::int64_t until) {
 }
 
 void WebRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
-    if (boxAnswered(ev)) {
+    if (core_.answersBox(ev, pointInBox(ev))) {
         loop_.errorBoxes().close();
         return;
     }
     if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) wholeFrame_ = true;
-    if (ev.type == SDL_MOUSEBUTTONUP && dragging && ev.button.button == SDL_BUTTON_LEFT) afterWait_.push_back(ev);
+    else if (RunnerCore::keptWhileWaiting(ev, dragging)) afterWait_.push_back(ev);
 }
 
 void WebRunner::syncErrorBox() {
-    const auto text = loop_.errorBoxes().current();
-    if (text == boxText_) return;
-    boxText_ = text;
+    if (!core_.syncErrorBox()) return;
     const ui::Rect old = box_.place;
     box_ = {};
-    if (text) {
-        boxView_ = buildErrorBoxView(*text, platform_.fonts());
-        box_.ui = boxView_.window.get();
+    if (core_.boxUp()) {
+        box_.ui = core_.box().window.get();
         box_.shown = true;
         box_.place = platform_.layout().centred({box_.ui->width(), box_.ui->height()});
         box_.ui->paint();
         wholeFrame_ = true;
     } else {
-        boxView_ = {};
         damage_.push_back(old);
     }
 }
 
 // The pad stands while a screen with on-screen keys is shown on a touch device.
 void WebRunner::syncPad() {
-    const app::OnScreenKeys* wanted = nullptr;
-    if (platform_.hasTouch() && game_.ui->visible())
-        for (const app::OnScreenKeys& k : onScreenKeys_)
-            if (k.screen && app::shownOnScreen(*k.screen)) {
-                wanted = &k;
-                break;
-            }
+    const app::OnScreenKeys* wanted = RunnerCore::wantedPad(&onScreenKeys_, platform_.hasTouch(), game_.ui->visible());
     if (wanted == padFor_) return;
     padFor_ = wanted;
-    padKeyHeld_ = 0;
     if (wanted) {
         padView_ = buildKeyPadView(wanted->keys, platform_.fonts());
         pad_.ui = padView_.window.get();
         pad_.shown = true;
+        core_.showPad(&padView_);
     } else {
+        core_.showPad(nullptr);
         padView_ = {};
         pad_.ui = nullptr;
         pad_.shown = false;

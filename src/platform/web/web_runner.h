@@ -11,6 +11,7 @@
 #include "app/on_screen_keys.h"
 #include "platform/error_box_view.h"
 #include "platform/key_pad_view.h"
+#include "platform/runner_core.h"
 #include "platform/web/progress_mirror.h"
 #include "platform/web/web_platform.h"
 #include "runtime/event_loop.h"
@@ -58,13 +59,12 @@ private:
     void relayout();
     void syncErrorBox();
     void syncPad();
-    void pressPadKey(const SDL_Event& ev, ui::Point p);
     void standStillWhileHidden();
     void present();
     int waitTimeout();
     void waitWhileSoundPlays(std::int64_t until);
     void handleWhileWaiting(const SDL_Event& ev, bool dragging);
-    bool boxAnswered(const SDL_Event& ev) const;
+    std::optional<ui::Point> pointInBox(const SDL_Event& ev) const;
 
     WebPlatform& platform_;
     runtime::EventLoop& loop_;
@@ -73,13 +73,11 @@ private:
     Layer splash_, game_, pad_, box_;
     KeyPadView padView_;
     const app::OnScreenKeys* padFor_ = nullptr;  // whose keys the pad shows
-    int padKeyHeld_ = 0;
-    ErrorBoxView boxView_;
-    std::optional<std::string> boxText_;
+    RunnerCore core_;
     CanvasFrame frame_;
     bool wholeFrame_ = true;  // the next present draws everything anew
-    std::vector<ui::Rect> damage_;
-    Layer* pressed_ = nullptr;  // where the last button went down  // canvas areas to draw anew
+    std::vector<ui::Rect> damage_;  // canvas areas to draw anew
+    Layer* pressed_ = nullptr;  // where the last button went down
     std::vector<SDL_Event> afterWait_;  // a drag's release, handled once the sound has ended
 };
 
