@@ -3,7 +3,7 @@
 // way the game does, and waits to be ended.
 #include <SDL.h>
 
-#include "platform/first_frame.h"
+#include "platform/desktop/first_frame.h"
 
 int main(int, char**) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

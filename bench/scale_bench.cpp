@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scale.h"
+#include "platform/shared/scale.h"
 
 // A whole game window made `scale` times larger, as a fully exposed window is
 // presented.

@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sdl_platform.h"
-#include "platform/sdl_windows.h"
+#include "app/unit1.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_runner.h"
 #include "runtime/event_loop.h"
 #include "ui/panel.h"
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
     constexpr int interval = 125;
-    platform::SdlPlatform machine(platform::Scale::whole(1));
+    platform::DesktopPlatform machine({app::TForm1::clientWidth, app::TForm1::clientHeight}, platform::Scale::whole(1));
     runtime::EventLoop loop(machine.clock());
     ui::Window splash("Form2", 640, 480, ui::colors::black);
     ui::Window game("Form1", 631, 424, ui::colors::white);
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     loop.addWindow(game);
     splash.setVisible(true);
     game.setVisible(true);
-    platform::SdlRunner runner(machine, loop, splash, game, ui::Bitmap(), [&loop] { loop.quit(1); });
+    platform::DesktopRunner runner(machine, loop, splash, game, ui::Bitmap(), [&loop] { loop.quit(1); });
 
     // the last tick that may count is due at `seconds` exactly; the loop ends
     // half an interval later so that a tick a little late still counts

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sdl_audio.h"
+#include "platform/shared/sdl_audio.h"
 #include "runtime/clock.h"
 #include "sound/sound_service.h"
 #include "sound/wav.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/scale.h"
+#include "platform/shared/scale.h"
 
 namespace game {
 

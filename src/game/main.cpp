@@ -5,15 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "app/unit1.h"
 #include "assets/catalogue.h"
 #include "assets/resources.h"
 #include "game/command_line.h"
 #include "game/file_system_texts.h"
 #include "game/folders.h"
 #include "game/game.h"
-#include "platform/sdl_platform.h"
-#include "platform/x11_activate.h"
-#include "platform/sdl_windows.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/x11_activate.h"
+#include "platform/desktop/desktop_runner.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
             platform::activateRunningGame();
             return 0;
         }
-        platform::SdlPlatform machine(args.scale ? args.scale : platform::scaleFromEnvironment());
+        platform::DesktopPlatform machine({app::TForm1::clientWidth, app::TForm1::clientHeight},
+                                          args.scale ? args.scale : platform::scaleFromEnvironment());
         game::Game game(machine, folders.files, folders.progress);
         ui::Bitmap icon;
         try {
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception&) {
             // a window without its icon is still a window
         }
-        platform::SdlRunner runner(machine, game.loop(), game.form2().window, game.form1().window, icon,
+        platform::DesktopRunner runner(machine, game.loop(), game.form2().window, game.form1().window, icon,
                                    [&game] { game.closeRequested(); });
         runner.offerOnScreenKeys(game.form1().onScreenKeys);
         return runner.run();

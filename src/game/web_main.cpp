@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/unit1.h"
 #include "game/folders.h"
 #include "game/game.h"
 #include "platform/web/browser.h"
@@ -16,7 +17,7 @@
 int main() {
     try {
         const game::Folders folders{"/game", "/progress", true};
-        platform::WebPlatform machine;
+        platform::WebPlatform machine({app::TForm1::clientWidth, app::TForm1::clientHeight});
         platform::ProgressMirror stored(folders.progress);
         for (;;) {
             platform::browser::awaitStart();

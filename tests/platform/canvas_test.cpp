@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/canvas_frame.h"
-#include "platform/canvas_layout.h"
+#include "platform/web/canvas_frame.h"
+#include "platform/web/canvas_layout.h"
 
 namespace PN_TEST_FILE {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/ttf_fonts.h"
+#include "platform/desktop/fontconfig_fonts.h"
+#include "platform/shared/ttf_fonts.h"
 
 namespace PN_TEST_FILE {
 
@@ -22,7 +23,7 @@ int lowestFullRow(const ui::TextMask& m) {
 // Each style is a font of its own: asking for the plain one after the bold
 // or the underlined one gives the plain text again.
 TEST(FontStyle, BoldAndUnderlineRenderAndAreKeptApart) {
-    platform::TtfFonts fonts;
+    platform::TtfFonts fonts{platform::fontconfigFileFor};
     const ui::FontSpec plain{.family = "MS Sans Serif", .height = 16};
     ui::FontSpec bold = plain;
     bold.bold = true;

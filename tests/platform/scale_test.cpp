@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scale.h"
+#include "platform/shared/scale.h"
 
 using platform::fittingScale;
 using platform::Scale;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/screen_check.h"
+#include "platform/desktop/screen_check.h"
 
 namespace PN_TEST_FILE {
 

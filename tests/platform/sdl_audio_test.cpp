@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sdl_audio.h"
+#include "platform/shared/sdl_audio.h"
 #include "sound/wav.h"
 #include "temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl_windows.h"
+#include "platform/desktop/desktop_runner.h"
 
 using platform::virtualKey;
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/desktop/fontconfig_fonts.h"
+
 namespace testing_support {
 
 void PrintTo(const Heard& h, std::ostream* os) {
@@ -14,7 +16,7 @@ void PrintTo(const Heard& h, std::ostream* os) {
     *os << mode << "(\"" << h.name << "\")";
 }
 
-Harness::Harness(std::filesystem::path dir, ui::Point screen) : dir_(std::move(dir)), platform_(screen) {
+Harness::Harness(std::filesystem::path dir, ui::Point screen) : dir_(std::move(dir)), platform_(platform::fontconfigFileFor, screen) {
     game_ = std::make_unique<game::Game>(platform_, dir_);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "temp_dir.h"
 
 namespace testing_support {

@@ -6,27 +6,28 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/unit1.h"
 #include "platform/web/browser.h"
 
 namespace platform {
 
 namespace {
 
-const ui::Point gameSize{app::TForm1::clientWidth, app::TForm1::clientHeight};
+// The page carries one font, which stands in for every family the game
+// names, as the desktop's font configuration does.
+std::string pageFontFile(const std::string&) { return "/fonts/DejaVuSans.ttf"; }
 
 }  // namespace
 
-WebPlatform::WebPlatform() {
+WebPlatform::WebPlatform(ui::Point gameSize) : gameSize_(gameSize) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     const ui::Point page = browser::viewportSize();
     window_ = SDL_CreateWindow("Pummelnest", 0, 0, page.x, page.y, 0);
     if (!window_) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     browser::sizeCanvas(page);
-    layout_ = layoutCanvas(page, gameSize);
+    layout_ = layoutCanvas(page, gameSize_);
     touch_ = browser::hasTouch();
     audio_ = std::make_unique<SdlAudio>();
-    fonts_ = std::make_unique<TtfFonts>();
+    fonts_ = std::make_unique<TtfFonts>(pageFontFile);
 }
 
 WebPlatform::~WebPlatform() {
@@ -42,14 +43,14 @@ bool WebPlatform::followViewport() {
     if (page == layout_.canvas) return false;
     SDL_SetWindowSize(window_, page.x, page.y);
     browser::sizeCanvas(page);
-    layout_ = layoutCanvas(page, gameSize, pad_);
+    layout_ = layoutCanvas(page, gameSize_, pad_);
     return true;
 }
 
 bool WebPlatform::setPad(ui::Point size) {
     if (size == pad_) return false;
     pad_ = size;
-    layout_ = layoutCanvas(layout_.canvas, gameSize, pad_);
+    layout_ = layoutCanvas(layout_.canvas, gameSize_, pad_);
     return true;
 }
 

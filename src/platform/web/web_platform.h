@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "app/platform.h"
-#include "platform/canvas_layout.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_cursors.h"
-#include "platform/ttf_fonts.h"
+#include "platform/web/canvas_layout.h"
+#include "platform/shared/sdl_audio.h"
+#include "platform/shared/sdl_cursors.h"
+#include "platform/shared/ttf_fonts.h"
 #include "runtime/clock.h"
 
 struct SDL_Cursor;
@@ -18,7 +18,8 @@ namespace platform {
 // sees a screen as large as the page at the splash's scale.
 class WebPlatform : public app::Platform {
 public:
-    WebPlatform();
+    // `gameSize`: the game window's own size, which the layout places.
+    explicit WebPlatform(ui::Point gameSize);
     ~WebPlatform() override;
 
     runtime::Clock& clock() override { return clock_; }
@@ -42,6 +43,7 @@ public:
     SDL_Cursor* cursor(int number);
 
 private:
+    ui::Point gameSize_;
     runtime::RealClock clock_{runtime::RealClock::rateFromEnvironment()};
     SDL_Window* window_ = nullptr;
     CanvasLayout layout_;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/sdl_input.h"
+#include "platform/shared/sdl_input.h"
 #include "platform/web/browser.h"
 
 namespace platform {

@@ -7,11 +7,11 @@
 
 #include <SDL.h>
 
-#include "platform/canvas_frame.h"
+#include "platform/web/canvas_frame.h"
 #include "app/on_screen_keys.h"
-#include "platform/error_box_view.h"
-#include "platform/key_pad_view.h"
-#include "platform/runner_core.h"
+#include "platform/shared/error_box_view.h"
+#include "platform/shared/key_pad_view.h"
+#include "platform/shared/runner_core.h"
 #include "platform/web/progress_mirror.h"
 #include "platform/web/web_platform.h"
 #include "runtime/event_loop.h"
