@@ -38,6 +38,7 @@ struct Module {
     int progressLine;  // 1 … the number of games: the progress file's line that records the win
     int leaveCode;     // the room's Tag while the dialog asks about leaving it; unique, never the shell's own
     app::StackedRow screen;  // the game window's panel the game is played on, made by app::screenPanel
+    std::string_view exit;   // the element on that screen that asks, by the dialog, to go back to the room
     std::span<const RoomEntry> roomEntries;
     // The game window's timers the game runs, created stopped; their handlers are set by build.
     std::span<const app::TimerRow> timers = {};

@@ -87,6 +87,12 @@ void Window::setVisible(bool v) {
 }
 
 void Window::adopt(Element* parent, std::unique_ptr<Element> e) {
+    // lookup ignores letter case: a second element of the same name would
+    // quietly take the first one's handlers and state
+    if (!e->name().empty())
+        if (const Element* taken = find(e->name()))
+            throw std::logic_error("a second element named " + std::string(e->name()) + " in " + name_ + ", where " +
+                                   std::string(taken->name()) + " is already");
     e->parent_ = parent;
     e->window_ = this;
     all_.push_back(e.get());

@@ -48,7 +48,9 @@ public:
     // a handler, so that the screen follows before a sound holds the thread.
     std::function<void(Window&)> onVisibilityChanged;
 
-    // Adds an element under `parent` (or the window itself) as the topmost one.
+    // Adds an element under `parent` (or the window itself) as the topmost
+    // one; a name another element has, in any letter case, is refused
+    // (std::logic_error).
     template <class T, class... Args>
     T& add(Element* parent, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);

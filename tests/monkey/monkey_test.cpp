@@ -40,12 +40,13 @@ namespace PN_TEST_FILE {
 
 constexpr const char* figures[] = {"Image12", "Image13", "Image14", "Image15", "Image16", "Image17", "Image18"};
 
-struct Exit {
-    const char* panel;
-    const char* control;
-};
-// Topmost screen first: a game opened over another one covers its exit.
-constexpr Exit exits[] = {{"Panel8", "KL"}, {"Panel9", "Shape9"}, {"Panel7", "Shape30"}, {"Panel5", "Shape8"}, {"Panel2", "Shape6"}};
+// Each game's screen with its exit, topmost screen first: a game opened
+// over another one covers its exit.
+std::vector<const games::Module*> gamesTopmostFirst() {
+    std::vector<const games::Module*> list(games::all().begin(), games::all().end());
+    std::sort(list.begin(), list.end(), [](const games::Module* a, const games::Module* b) { return a->screen.stacking > b->screen.stacking; });
+    return list;
+}
 
 std::int64_t envNumber(const char* name, std::int64_t fallback) {
     const char* v = std::getenv(name);
@@ -251,10 +252,10 @@ private:
                 // yes on the door's question would end the program
                 h.click(h.element("Panel1").tag == 2 ? "Image10" : "Image9");
             } else {
-                for (const Exit& e : exits)
-                    if (h.element(e.panel).visible()) {
-                        h.mouseDown(h.centre(e.control));
-                        h.mouseUp(h.centre(e.control));
+                for (const games::Module* game : gamesTopmostFirst())
+                    if (h.element(game->screen.row.name).visible()) {
+                        h.mouseDown(h.centre(game->exit));
+                        h.mouseUp(h.centre(game->exit));
                         break;
                     }
             }
@@ -267,8 +268,10 @@ private:
     std::string describe() {
         Harness& h = *h_;
         std::string text = "shown:";
-        for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel7", "Panel8", "Panel9", "Panel10"})
-            if (h.element(panel).visible()) text += std::string(" ") + panel + (h.element(panel).enabled() ? "" : "(disabled)");
+        std::vector<std::string> panels = {"Panel1", "Panel3", "Panel4", "Panel10"};
+        for (const games::Module* game : games::all()) panels.emplace_back(game->screen.row.name);
+        for (const std::string& panel : panels)
+            if (h.element(panel).visible()) text += " " + panel + (h.element(panel).enabled() ? "" : "(disabled)");
         text += ", leave code " + std::to_string(h.element("Panel1").tag) + ", step " + std::to_string(steps_) + ", t " + std::to_string(h.now());
         if (h.game().loop().errorBoxes().open()) text += ", error box open";
         return text;
@@ -277,8 +280,8 @@ private:
     bool inTheRoom() {
         Harness& h = *h_;
         if (!h.element("Panel1").visible() || h.element("Panel3").visible() || h.game().loop().errorBoxes().open()) return false;
-        for (const Exit& e : exits)
-            if (h.element(e.panel).visible()) return false;
+        for (const games::Module* game : games::all())
+            if (h.element(game->screen.row.name).visible()) return false;
         return true;
     }
 
@@ -307,8 +310,8 @@ TEST(Monkey, RandomPlayOnEveryScreenKeepsTheGameWhole) {
     std::mt19937 start(seed);
     for (int m = 1; m <= 7; ++m) {
         std::string won;
-        for (int game = 0; game < 5; ++game) won += start() % 3 ? '1' : '0';
-        if (won == "11111") won[start() % 5] = '0';
+        for (int game = 0; game < games::progressLines(); ++game) won += start() % 3 ? '1' : '0';
+        if (won == allWon()) won[start() % won.size()] = '0';
         dir.write("m" + std::to_string(m) + ".dat", savedProgress(won));
     }
     Monkey monkey(dir, seed);

@@ -28,7 +28,7 @@ protected:
     // first tick with "oh.wav": the sounds waited for hold the clock, and
     // the ticks that fell due meanwhile follow at once.
     void toTheScene() {
-        choose("11111");
+        choose(allWon());
         h->advance(1000);
     }
     ui::Element& scene() { return h->element("Panel10"); }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(EndScene, FourRewardsAndTheBeetleInTheRoomAreNotTheEnd) {
-    choose("11101");
+    choose(allWonBut("maze"));
     h->advance(20000);
     EXPECT_FALSE(scene().visible());
     EXPECT_TRUE(h->form1().Timer1.enabled());
@@ -52,7 +52,7 @@ TEST_F(EndScene, FourRewardsAndTheBeetleInTheRoomAreNotTheEnd) {
 
 // The beetle reaching the shelf completes the five: the next test starts the scene.
 TEST_F(EndScene, TheLastRewardStartsTheSceneOnTheNextTick) {
-    choose("11101");
+    choose(allWonBut("maze"));
     h->advance(3000);
     ASSERT_FALSE(scene().visible());
     h->element("Image25").moveTo(56, 240);
@@ -73,7 +73,7 @@ TEST_F(EndScene, TheLastRewardStartsTheSceneOnTheNextTick) {
 // The child opens a game again before the next test: the scene waits until
 // the room is back on top, and never plays behind the game or the dialog.
 TEST_F(EndScene, TheSceneWaitsUntilTheRoomIsOnTop) {
-    choose("11101");
+    choose(allWonBut("maze"));
     h->advance(3000);
     h->element("Image25").moveTo(56, 240);
     h->click("Image25");
@@ -93,7 +93,7 @@ TEST_F(EndScene, TheSceneWaitsUntilTheRoomIsOnTop) {
 }
 
 TEST_F(EndScene, NoSceneWhileTheDoorAsks) {
-    choose("11101");
+    choose(allWonBut("maze"));
     h->advance(3000);
     h->element("Image25").moveTo(56, 240);
     h->click("Image3");
@@ -107,7 +107,7 @@ TEST_F(EndScene, NoSceneWhileTheDoorAsks) {
 // The last game's closing words, not waited for, are heard to their end
 // before the surprise begins.
 TEST_F(EndScene, TheSurpriseWaitsForTheClosingWords) {
-    choose("11101");
+    choose(allWonBut("maze"));
     h->advance(3000);
     h->element("Image25").moveTo(56, 240);
     h->advance(1000);
@@ -123,7 +123,7 @@ TEST_F(EndScene, TheSurpriseWaitsForTheClosingWords) {
 
 // The scene's pictures over the room: the chick, the lower shell, the cap.
 TEST_F(EndScene, AllFiveFromTheFileStartTheSceneRightAfterTheWelcome) {
-    choose("11111");
+    choose(allWon());
     h->advance(1000);
     ASSERT_THAT(h->sounds(), ElementsAre(Sync("sp.wav"), Sync("gut.wav"), Sync("auf.wav"), Sync("uberrasch"), Sync("oh.wav")));
     // the second tick was due one second after the first, during the welcome
@@ -166,10 +166,10 @@ TEST_F(EndScene, PhasesRunInOrderToTheEndOfTheGame) {
     h->clearSounds();
     h->advance(3999);
     EXPECT_TRUE(h->form1().window.visible());
-    EXPECT_EQ(dir().read("m1.dat"), savedProgress("11111"));
+    EXPECT_EQ(dir().read("m1.dat"), savedProgress(allWon()));
     h->advance(1);
     // a finished player starts afresh next time
-    EXPECT_EQ(dir().read("m1.dat"), savedProgress("00000"));
+    EXPECT_EQ(dir().read("m1.dat"), savedProgress(noneWon()));
     EXPECT_THAT(h->sounds(), ElementsAre(Sync("bisbald.wav")));
     EXPECT_FALSE(h->form1().window.visible());
     EXPECT_FALSE(h->form1().Timer6.enabled());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture_files.h"
+#include "games/module.h"
 #include "harness.h"
 #include "runtime/error.h"
 #include "runtime/random.h"
@@ -31,12 +32,17 @@ struct Preloaded {
     std::string element;
 };
 
-// The pictures the first tick loads, in the order it loads them.
-const std::vector<Preloaded> preload = {
-    {"wiese.bmp", "Image19"},    {"ja.bmp", "Image9"},        {"nein.bmp", "Image10"},     {"tur.bmp", "Image3"},
-    {"muster.bmp", "Image8"},    {"König1.bmp", "Image12"},   {"König2.bmp", "Image13"},   {"König3.bmp", "Image14"},
-    {"König4.bmp", "Image15"},   {"König5.bmp", "Image16"},   {"König6.bmp", "Image17"},   {"König7.bmp", "Image18"},
-};
+// The pictures the first tick loads, in the order it loads them: the
+// shell's own, those the games' room entries ask for, the seven figures.
+std::vector<Preloaded> preloadedPictures() {
+    std::vector<Preloaded> list = {{"wiese.bmp", "Image19"}, {"ja.bmp", "Image9"}, {"nein.bmp", "Image10"}, {"tur.bmp", "Image3"}};
+    for (const games::Module* game : games::all())
+        for (const games::RoomEntry& entry : game->roomEntries)
+            if (!entry.loadedByIntro.empty()) list.push_back({std::string(entry.loadedByIntro), std::string(entry.picture.name)});
+    for (int n = 1; n <= 7; ++n) list.push_back({"König" + std::to_string(n) + ".bmp", "Image" + std::to_string(11 + n)});
+    return list;
+}
+const std::vector<Preloaded> preload = preloadedPictures();
 
 // Each preloaded file gets its own width, so an element's picture tells
 // which file it came from.

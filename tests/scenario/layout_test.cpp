@@ -23,15 +23,17 @@ namespace PN_TEST_FILE {
 // A screen is a panel of the game window; "window" is the game window with
 // its top-level elements, timers and on-screen keys, "intro" the splash window.
 struct LayoutScreen {
-    const char* file;
-    const char* panel;  // nullptr for the two windows
+    std::string file;
+    std::string panel;  // empty for the two windows
 };
 
-const LayoutScreen layoutScreens[] = {
-    {"window", nullptr},   {"intro", nullptr},      {"room", "Panel1"},  {"pattern", "Panel2"},
-    {"selection", "Panel4"}, {"shapes", "Panel5"},  {"eggs", "Panel7"},  {"words", "Panel9"},
-    {"end_scene", "Panel10"}, {"maze", "Panel8"},   {"dialog", "Panel3"},
-};
+// The shell's screens, then each game's, as the table of games names them.
+std::vector<LayoutScreen> layoutScreens() {
+    std::vector<LayoutScreen> screens = {{"window", ""},         {"intro", ""},      {"room", "Panel1"},
+                                         {"selection", "Panel4"}, {"dialog", "Panel3"}, {"end_scene", "Panel10"}};
+    for (const games::Module* game : games::all()) screens.push_back({std::string(game->name), std::string(game->screen.row.name)});
+    return screens;
+}
 
 void PrintTo(const LayoutScreen& s, std::ostream* os) { *os << s.file; }
 
@@ -58,8 +60,8 @@ std::string splashWindowDump(Harness& h) {
 }
 
 std::string screenDump(Harness& h, const LayoutScreen& s) {
-    if (s.panel) return dumpElement(h.element(s.panel));
-    return std::string(s.file) == "intro" ? splashWindowDump(h) : gameWindowDump(h);
+    if (!s.panel.empty()) return dumpElement(h.element(s.panel));
+    return s.file == "intro" ? splashWindowDump(h) : gameWindowDump(h);
 }
 
 // The screen right after the game is built, and again once a player whose
@@ -73,11 +75,11 @@ std::string builtLayout(const LayoutScreen& s) {
         Harness h(dir.path());
         out += screenDump(h, s);
     }
-    PlayerInTheRoom player("00000");
-    return out + "# in the room: m1.dat with 00000 chosen, the welcome heard\n" + screenDump(player.h, s);
+    PlayerInTheRoom player(noneWon());
+    return out + "# in the room: m1.dat with " + noneWon() + " chosen, the welcome heard\n" + screenDump(player.h, s);
 }
 
-std::filesystem::path storedLayoutPath(const LayoutScreen& s) { return std::filesystem::path(PN_LAYOUTS_DIR) / (std::string(s.file) + ".txt"); }
+std::filesystem::path storedLayoutPath(const LayoutScreen& s) { return std::filesystem::path(PN_LAYOUTS_DIR) / (s.file + ".txt"); }
 
 std::optional<std::string> readStoredLayout(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -107,8 +109,8 @@ TEST_P(Layouts, ScreenIsBuiltAsItsStoredDump) {
                                     << rewriteCommand;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layouts, testing::ValuesIn(layoutScreens),
-                         [](const testing::TestParamInfo<LayoutScreen>& info) { return std::string(info.param.file); });
+INSTANTIATE_TEST_SUITE_P(Screens, Layouts, testing::ValuesIn(layoutScreens()),
+                         [](const testing::TestParamInfo<LayoutScreen>& info) { return info.param.file; });
 
 // What a failing comparison prints: the changed lines with their numbers
 // and the unchanged ones around them.

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <string>
 
+#include "games/module.h"
 #include "harness.h"
+#include "shell/selection/progress_file.h"
 
 namespace testing_support {
 
@@ -27,12 +29,23 @@ inline void skipIntro(Harness& h) {
     h.clearSounds();
 }
 
-// Thirteen lines as the game writes them.
-inline std::string savedProgress(const std::string& firstFive) {
+// The file's lines as the game writes them: the flags given for the first
+// games, then "0" up to the file's thirteen lines.
+inline std::string savedProgress(const std::string& firstGames) {
     std::string bytes;
-    for (char flag : firstFive) bytes += std::string(1, flag) + "\r\n";
-    for (int i = 0; i < 8; ++i) bytes += "0\r\n";
+    for (char flag : firstGames) bytes += std::string(1, flag) + "\r\n";
+    for (int i = int(firstGames.size()); i < shell::progress::fileLines; ++i) bytes += "0\r\n";
     return bytes;
+}
+
+// A flag for every game of the table: all won, none won, or all but the one named.
+inline std::string allWon() { return std::string(std::size_t(games::progressLines()), '1'); }
+inline std::string noneWon() { return std::string(std::size_t(games::progressLines()), '0'); }
+inline std::string allWonBut(std::string_view name) {
+    std::string flags = allWon();
+    for (const games::Module* game : games::all())
+        if (game->name == name) flags[std::size_t(game->progressLine - 1)] = '0';
+    return flags;
 }
 
 // A folder of the shipped files but those in `leftOut`, with m1.dat
@@ -57,7 +70,7 @@ public:
 
     using LeftOut = std::initializer_list<std::string_view>;
 
-    explicit PlayerInTheRoom(const std::string& progress = "00000", LeftOut leftOut = {}, Until until = Until::Welcome)
+    explicit PlayerInTheRoom(const std::string& progress = noneWon(), LeftOut leftOut = {}, Until until = Until::Welcome)
         : dir(progress, leftOut), h(dir.path()) {
         skipIntro(h);
         if (until != Until::Selection) choose(until);

@@ -62,13 +62,13 @@ TEST(ProgressKeeping, ARewardIsSavedWhenItComesOntoTheShelf) {
 TEST(ProgressKeeping, NothingIsWrittenAfterTheEndSceneClearedTheFile) {
     TempDir dir;
     linkShippedFiles(dir);
-    dir.write("m1.dat", savedProgress("11111"));
+    dir.write("m1.dat", savedProgress(allWon()));
     auto h = chooseFigure(dir);
-    for (int step = 0; step < 600 && dir.read("m1.dat") != savedProgress("00000"); ++step) h->advance(100);
-    ASSERT_EQ(dir.read("m1.dat"), savedProgress("00000"));
+    for (int step = 0; step < 600 && dir.read("m1.dat") != savedProgress(noneWon()); ++step) h->advance(100);
+    ASSERT_EQ(dir.read("m1.dat"), savedProgress(noneWon()));
     ASSERT_FALSE(h->game().loop().exitStatus());
     h->game().closeRequested();
-    EXPECT_EQ(dir.read("m1.dat"), savedProgress("00000"));
+    EXPECT_EQ(dir.read("m1.dat"), savedProgress(noneWon()));
 }
 
 // A file standing under the player's name that could not be read may hold

@@ -61,7 +61,7 @@ TEST(WholeGame, PlayedFromTheIntroToTheEndScene) {
     EXPECT_EQ(h.game().loop().exitStatus(), 0);
     EXPECT_THAT(h.sounds(), testing::ElementsAre(Sync("uberrasch"), Sync("oh.wav"), Async("piep.wav"), Sync("bisbald.wav")));
     EXPECT_EQ(h.element("Image31").top(), 11);
-    EXPECT_EQ(game.dir.read("m1.dat"), savedProgress("00000"));
+    EXPECT_EQ(game.dir.read("m1.dat"), savedProgress(noneWon()));
     EXPECT_THAT(h.errorBoxes(), IsEmpty());
 }
 

@@ -43,6 +43,7 @@ const Module module{
     .progressLine = 3,
     .leaveCode = 4,
     .screen = {50, app::withRaisedEdge(app::screenPanel("Panel7", {-168, 210, 525, 464}, ui::colors::buttonFace))},
+    .exit = "Shape30",
     .roomEntries = roomEntries,
     .build = build,
     .leaveYes = leaveYes,

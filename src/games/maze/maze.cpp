@@ -40,6 +40,7 @@ const Module module{
     .progressLine = 4,
     .leaveCode = 5,
     .screen = {90, app::screenPanel("Panel8", {-525, 269, 627, 445}, ui::colors::buttonFace)},
+    .exit = "KL",
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

@@ -63,6 +63,7 @@ const Module module{
     .progressLine = 1,
     .leaveCode = 1,
     .screen = {20, app::screenPanel("Panel2", {-104, 97, 433, 273}, 16713993)},
+    .exit = "Shape6",
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

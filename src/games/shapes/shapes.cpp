@@ -56,6 +56,7 @@ const Module module{
     .progressLine = 2,
     .leaveCode = 3,
     .screen = {40, app::screenPanel("Panel5", {-416, 72, 521, 297}, 57600)},
+    .exit = "Shape8",
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,

@@ -79,6 +79,7 @@ const Module module{
     .progressLine = 5,
     .leaveCode = 6,
     .screen = {60, app::screenPanel("Panel9", {158, 401, 489, 321}, ui::colors::green)},
+    .exit = "Shape9",
     .roomEntries = roomEntries,
     .timers = timers,
     .build = build,
