@@ -289,13 +289,16 @@ async function playWords(view) {
   await view.idle();
   await view.shot('words');
   if (!(await is(view, o, white))) fail('the O of Osterhase is not white at first');
-  for (const [hx, hy, tx, ty] of moves) {
+  for (const [i, [hx, hy, tx, ty]] of moves.entries()) {
     await view.drag(...at(hx + 3, hy + 20), ...at(tx + 3, ty + 20));
     await view.idle();
+    // the first move places the blue O
+    if (i === 0 && !(await is(view, o, blue))) fail('the O of Osterhase did not take the blue O\'s colour');
   }
-  await view.waitPixel(3000, ...at(475, 307), green, 'the exit circle did not go: not every letter was placed');
+  // the words stand complete for the finish's two seconds of the game's time
   await view.shot('words-complete');
-  if (!(await is(view, o, blue))) fail('the O of Osterhase did not take the blue O\'s colour');
+  await view.waitPixels(3000, [[...at(475, 307), green], [...at(5, 300), not(green)]],
+                        'the exit circle did not go: not every letter was placed');
   await view.waitPixel(5000, ...at(5, 300), not(green), 'the finish did not bring the room back');
   await view.idle();
   return 'with both words';
