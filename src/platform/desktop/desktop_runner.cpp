@@ -42,7 +42,7 @@ DesktopRunner::DesktopRunner(DesktopPlatform& platform, runtime::EventLoop& loop
     : platform_(platform),
       loop_(loop),
       closeRequested_(std::move(closeRequested)),
-      core_(loop, platform.fonts()),
+      core_(loop, platform.fonts(), [&platform](int cursor) { return platform.cursor(cursor); }),
       x11_([this] { closeRequested_(); }) {
     splash_.ui = &splash;
     game_.ui = &game;
@@ -261,53 +261,39 @@ void DesktopRunner::handle(const SDL_Event& ev) {
     if (auto size = screen_->resized(ev)) return followScreen(*size);
     if (handleEnding(ev)) return;
     if (ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_KEYUP) trimDue_ = true;
-    switch (ev.type) {
-        case SDL_WINDOWEVENT: {
-            Native* n = nativeFor(ev.window.windowID);
-            if (!n) break;
-            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                n->exposed = true;
-            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && n == &splash_) {
-                raiseGame();
-            } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n == &splash_) {
-                followScreen({ev.window.data1, ev.window.data2});
-            }
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            handleMouse(ev);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(ev);
-            break;
-        default:
-            break;
+    if (core_.input(ev, [this, &ev] { return pointerTarget(ev); }, game_.shown) || ev.type != SDL_WINDOWEVENT) return;
+    Native* n = nativeFor(ev.window.windowID);
+    if (!n) return;
+    if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        n->exposed = true;
+    } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && n == &splash_) {
+        raiseGame();
+    } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n == &splash_) {
+        followScreen({ev.window.data1, ev.window.data2});
     }
 }
 
-void DesktopRunner::handleMouse(const SDL_Event& ev) {
+// The window a pointer event fell on, and the desktop's own part of a
+// button on the game's windows: the splash raises the game, the game takes
+// the keyboard back, the pointer stays with the window while a button is held.
+std::optional<PointerTarget> DesktopRunner::pointerTarget(const SDL_Event& ev) {
     const bool motion = ev.type == SDL_MOUSEMOTION;
     if (ev.type == SDL_MOUSEBUTTONUP) sound_times::click(ev.button.timestamp);
     Native* n = nativeFor(motion ? ev.motion.windowID : ev.button.windowID);
-    if (!n) return core_.pointer(ev, std::nullopt, game_.shown);
+    if (!n) return std::nullopt;
     const ui::Point screen = motion ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
-    const PointerTarget target{n == &box_ ? Surface::Box : n == &pad_ ? Surface::Pad : n == &splash_ ? Surface::Splash : Surface::Game,
-                               n == &game_ || n == &splash_ ? n->ui : nullptr,
-                               {scaleOf(*n).toWindow(screen.x), scaleOf(*n).toWindow(screen.y)}};
+    const PointerTarget target = PointerTarget::on(
+        n == &box_ ? Surface::Box : n == &pad_ ? Surface::Pad : n == &splash_ ? Surface::Splash : Surface::Game, n->ui,
+        {scaleOf(*n).toWindow(screen.x), scaleOf(*n).toWindow(screen.y)});
     if (target.window && !motion) {
         const bool introTap = ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown;
         if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN && !introTap) raiseGame();
         // without a window manager a window that took the keyboard keeps it
         // until someone takes it back: a click on the game does
         if (n == &game_ && ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetKeyboardFocus() != game_.sdl) SDL_SetWindowInputFocus(game_.sdl);
-        // the pointer stays with the window while a button is held
         if (!introTap) SDL_CaptureMouse(ev.type == SDL_MOUSEBUTTONDOWN ? SDL_TRUE : SDL_FALSE);
     }
-    if (target.window && motion) SDL_SetCursor(platform_.cursor(core_.cursorAt(target)));
-    core_.pointer(ev, target, game_.shown);
+    return target;
 }
 
 // Whether the machine has a touch screen; PUMMELNEST_TOUCH=1 says so where
@@ -359,8 +345,6 @@ void DesktopRunner::closePad() {
     padFor_ = nullptr;
     core_.showPad(nullptr);
 }
-
-void DesktopRunner::handleKey(const SDL_Event& ev) { core_.key(ev); }
 
 void DesktopRunner::syncWindows() {
     for (Native* n : {&splash_, &game_}) {

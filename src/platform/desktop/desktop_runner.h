@@ -64,8 +64,7 @@ private:
     };
 
     void handle(const SDL_Event& ev);
-    void handleMouse(const SDL_Event& ev);
-    void handleKey(const SDL_Event& ev);
+    std::optional<PointerTarget> pointerTarget(const SDL_Event& ev);
     Native* nativeFor(unsigned windowId);
     void syncWindows();
     void syncErrorBox();

@@ -20,6 +20,22 @@ bool isButton(const SDL_Event& ev) { return ev.type == SDL_MOUSEBUTTONDOWN || ev
 
 }  // namespace
 
+bool RunnerCore::input(const SDL_Event& ev, const std::function<std::optional<PointerTarget>()>& locate, bool gameShown) {
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            pointer(ev, locate(), gameShown);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            key(ev);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void RunnerCore::pointer(const SDL_Event& ev, const std::optional<PointerTarget>& at, bool gameShown) {
     // a key of the pad is let go wherever the finger leaves the screen
     if (ev.type == SDL_MOUSEBUTTONUP && padKeyHeld_) {
@@ -49,6 +65,7 @@ void RunnerCore::pointer(const SDL_Event& ev, const std::optional<PointerTarget>
     e.window = target.window;
     e.point = target.point;
     if (ev.type == SDL_MOUSEMOTION) {
+        SDL_SetCursor(cursors_(cursorAt(target)));
         e.leftHeld = (ev.motion.state & SDL_BUTTON_LMASK) != 0;
         e.action = runtime::MouseAction::Move;
         e.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;

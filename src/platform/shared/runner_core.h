@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/window.h"
 
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace platform {
@@ -27,6 +28,11 @@ struct PointerTarget {
     Surface surface;
     ui::Window* window = nullptr;
     ui::Point point;
+
+    // On `surface`, which shows `shown` (the game's own windows are handed on).
+    static PointerTarget on(Surface surface, ui::Window* shown, ui::Point point) {
+        return {surface, surface == Surface::Splash || surface == Surface::Game ? shown : nullptr, point};
+    }
 };
 
 // What the desktop's and the browser's loops decide alike, written once:
@@ -38,7 +44,14 @@ struct PointerTarget {
 // what the core builds.
 class RunnerCore {
 public:
-    RunnerCore(runtime::EventLoop& loop, ui::Fonts& fonts) : loop_(loop), fonts_(fonts) {}
+    // `cursors`: the back end's cursor for a cursor number.
+    RunnerCore(runtime::EventLoop& loop, ui::Fonts& fonts, std::function<SDL_Cursor*(int)> cursors)
+        : loop_(loop), fonts_(fonts), cursors_(std::move(cursors)) {}
+
+    // A mouse or key event of SDL's, handled as pointer() and key() say:
+    // `locate` tells where a pointer event fell (nothing: on none of the
+    // windows). Returns false for any other event, which the back end reads.
+    bool input(const SDL_Event& ev, const std::function<std::optional<PointerTarget>()>& locate, bool gameShown);
 
     // A button or motion event of SDL's at `target`. With the error box up
     // only its OK button answers, and a release still reaches the game to
@@ -85,13 +98,14 @@ public:
         padKeyHeld_ = 0;
     }
 
+private:
     // The cursor the pointer shows over `target`: the captured element's
     // while a drag is under way, else the one of the element under it.
     int cursorAt(const PointerTarget& target) const;
 
-private:
     runtime::EventLoop& loop_;
     ui::Fonts& fonts_;
+    std::function<SDL_Cursor*(int)> cursors_;
     std::optional<std::string> boxText_;
     ErrorBoxView box_;
     const KeyPadView* pad_ = nullptr;

@@ -20,7 +20,7 @@ constexpr int playingCheckMs = 250;
 
 WebRunner::WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game,
                      const std::vector<app::OnScreenKeys>& onScreenKeys, ProgressMirror& progress)
-    : platform_(platform), loop_(loop), onScreenKeys_(onScreenKeys), progress_(progress), core_(loop, platform.fonts()) {
+    : platform_(platform), loop_(loop), onScreenKeys_(onScreenKeys), progress_(progress), core_(loop, platform.fonts(), [&platform](int cursor) { return platform.cursor(cursor); }) {
     splash_.ui = &splash;
     game_.ui = &game;
     platform_.realClock().waitUntil = [this](std::int64_t until) { waitWhileSoundPlays(until); };
@@ -103,39 +103,20 @@ std::optional<ui::Point> WebRunner::pointInBox(const SDL_Event& ev) const {
 }
 
 void WebRunner::handle(const SDL_Event& ev) {
-    switch (ev.type) {
-        case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) wholeFrame_ = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            handleMouse(ev);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(ev);
-            break;
-        default:
-            break;
-    }
+    if (core_.input(ev, [this, &ev] { return pointerTarget(ev); }, game_.shown)) return;
+    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) wholeFrame_ = true;
 }
 
-void WebRunner::handleMouse(const SDL_Event& ev) {
-    const bool motion = ev.type == SDL_MOUSEMOTION;
-    const ui::Point p = motion ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
-    // a drag stays with the window it began in, wherever the pointer goes
+// The layer of the canvas a pointer event fell on; a drag stays with the
+// window it began in, wherever the pointer goes.
+std::optional<PointerTarget> WebRunner::pointerTarget(const SDL_Event& ev) {
+    const ui::Point p = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
     Layer* layer = loop_.captured() && pressed_ ? pressed_ : layerAt(p);
-    if (!layer) return core_.pointer(ev, std::nullopt, game_.shown);
+    if (!layer) return std::nullopt;
     if (ev.type == SDL_MOUSEBUTTONDOWN) pressed_ = layer;
-    const PointerTarget target{layer == &box_ ? Surface::Box : layer == &pad_ ? Surface::Pad : layer == &splash_ ? Surface::Splash : Surface::Game,
-                               layer == &game_ || layer == &splash_ ? layer->ui : nullptr,
-                               toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()})};
-    if (target.window && motion) SDL_SetCursor(platform_.cursor(core_.cursorAt(target)));
-    core_.pointer(ev, target, game_.shown);
+    return PointerTarget::on(layer == &box_ ? Surface::Box : layer == &pad_ ? Surface::Pad : layer == &splash_ ? Surface::Splash : Surface::Game,
+                             layer->ui, toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()}));
 }
-
-void WebRunner::handleKey(const SDL_Event& ev) { core_.key(ev); }
 
 // While a sound is waited for only the error box is answered; a drag's
 // release is kept for afterwards, every other click and key is dropped.

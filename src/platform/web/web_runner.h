@@ -53,8 +53,7 @@ private:
     };
 
     void handle(const SDL_Event& ev);
-    void handleMouse(const SDL_Event& ev);
-    void handleKey(const SDL_Event& ev);
+    std::optional<PointerTarget> pointerTarget(const SDL_Event& ev);
     Layer* layerAt(ui::Point canvasPoint);
     void relayout();
     void syncErrorBox();
