@@ -11,6 +11,8 @@ build_only=false
 [[ "$(locale charmap 2>/dev/null)" == UTF-8 ]] || export LC_ALL=C.UTF-8
 export NODE_OPTIONS="--no-experimental-fetch${NODE_OPTIONS:+ $NODE_OPTIONS}"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# emcc runs on Debian's own Python, not on a wrapper that may come first on PATH
+[[ -x /usr/bin/python3 ]] && export EMSDK_PYTHON=/usr/bin/python3
 prefix=$("$root/web/libs.sh" | tail -1)
 build=$root/build-web
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DPN_WEB_PREFIX="$prefix" > /dev/null

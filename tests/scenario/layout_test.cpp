@@ -76,7 +76,7 @@ std::string builtLayout(const LayoutScreen& s) {
         out += screenDump(h, s);
     }
     PlayerInTheRoom player(noneWon());
-    return out + "# in the room: m1.dat with " + noneWon() + " chosen, the welcome heard\n" + screenDump(player.h, s);
+    return out + "# in the room: m1.dat with nothing won chosen, the welcome heard\n" + screenDump(player.h, s);
 }
 
 std::filesystem::path storedLayoutPath(const LayoutScreen& s) { return std::filesystem::path(PN_LAYOUTS_DIR) / (s.file + ".txt"); }

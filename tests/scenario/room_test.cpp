@@ -9,7 +9,9 @@
 
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "games/module.h"
 #include "games/pattern/state.h"
+#include "shell/selection/progress_file.h"
 #include "harness.h"
 #include "player_fixture.h"
 
@@ -105,6 +107,8 @@ TEST_F(Room, SaveFailureIsToldOnceAndTheGameStillEnds) {
     EXPECT_EQ(h.errorBoxes().size(), 1u);
 }
 
+// Only a line that is "1" records a win ("1 " does not); the lines past
+// the games are written as "0", whatever they held.
 TEST_F(Room, QuittingRightAfterSelectionWritesBackWhatWasRead) {
     dir.write("m1.dat", "1\n0\r\n1 \r1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n");
     Harness fresh(dir.path());
@@ -112,8 +116,11 @@ TEST_F(Room, QuittingRightAfterSelectionWritesBackWhatWasRead) {
     fresh.click("Image17");
     fresh.click("Image3");
     fresh.click("Image9");
-    EXPECT_EQ(dir.read("m1.dat"), savedProgress("10011"));
-    EXPECT_THAT(fresh.form1().Memo1, ElementsAre("1", "0", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"));
+    const std::string read = "10011" + std::string(std::size_t(games::progressLines() - 5), '1');
+    EXPECT_EQ(dir.read("m1.dat"), savedProgress(read));
+    std::vector<std::string> memo;
+    for (int line = 0; line < shell::progress::fileLines; ++line) memo.push_back(line < int(read.size()) ? read.substr(std::size_t(line), 1) : "0");
+    EXPECT_EQ(fresh.form1().Memo1, memo);
 }
 
 struct LeaveCase {
