@@ -219,7 +219,8 @@ private:
             const int left = games::shapes::remaining(ctx, h.element(piece));
             EXPECT_TRUE(left >= 0 && left <= 9) << piece << " has " << left << " targets left";
         }
-        EXPECT_TRUE(h.element("Panel1").tag >= 0 && h.element("Panel1").tag <= 6) << "leave code " << h.element("Panel1").tag;
+        const int leaveCode = h.element("Panel1").tag;
+        EXPECT_TRUE(leaveCode == 0 || leaveCode == 2 || games::byLeaveCode(leaveCode)) << "leave code " << leaveCode;
         EXPECT_TRUE(h.element("Panel3").tag >= 0 && h.element("Panel3").tag <= 2);
         EXPECT_TRUE(form.Timer6.tag >= 0 && form.Timer6.tag <= 2);
         // the beetle timer runs only while the maze is shown; the room timer stops for the end scene
