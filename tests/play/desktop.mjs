@@ -100,6 +100,14 @@ export class DesktopView {
     fail(`${what} (pixel ${x},${y} is ${await this.pixel(x, y)})`);
   }
 
+  watchPixel(ms, x, y, colour) {
+    let child;
+    const seen = new Promise((resolve) => {
+      child = execFile(this.probe, ['wait', ms, ...this.screen(x, y), colour.probe].map(String), (error) => resolve(!error));
+    });
+    return {seen, stop: () => child.kill()};
+  }
+
   async click(x, y) {
     await this.xdotool('mousemove', ...this.middle(x, y), 'click', 1);
   }

@@ -81,16 +81,20 @@ async function playPattern(view) {
     let right = false;
     for (const choice of choices) {
       const before = await view.sum(...gauge);
+      // the ball is watched from the click on: at a faster clock its
+      // round may be over before the game is found back in its loop
+      const rolled = view.watchPixel(30000, ...ball, not(yellow));
       await view.click(...choice);
       await view.idle();
       if ((await view.sum(...gauge)) !== before) {
         right = true;
+        if (!(await rolled.seen)) fail(`the ball did not roll off after right answer ${answers + 1}`);
         break;
       }
+      rolled.stop();
     }
     if (!right) fail('no choice was taken as the right one');
     answers++;
-    await view.waitPixel(2000, ...ball, not(yellow), `the ball did not roll off after right answer ${answers}`);
     // the round ends with the ball back home, or the win with the room
     await view.waitPixels(15000, [[...ball, yellow], [...board, not(boardColour)]], `the ball did not come back after right answer ${answers}`);
     await view.idle();
@@ -128,7 +132,7 @@ async function playShapes(view, {filledBefore = 0, leaveAfter = Infinity} = {}) 
   let shown = 0;
   for (const [, , , , mx, my] of drops) if (await is(view, at(mx, my), red)) shown++;
   if (shown !== filledBefore) fail(`the puzzle shows ${shown} red part(s) on entering, not ${filledBefore}`);
-  let filled = 0;
+  let filled = 0, drove;
   for (const [hx, hy, tx, ty, mx, my] of drops) {
     if (await is(view, at(mx, my), red)) continue;
     if (filled === leaveAfter) {
@@ -141,12 +145,17 @@ async function playShapes(view, {filledBefore = 0, leaveAfter = Infinity} = {}) 
       if (!(await is(view, locoBody, yellowish))) fail('the unfinished locomotive is not in the room');
       return `up to ${filled} part(s), and left`;
     }
+    // watched from the drag on: after the last part the finished
+    // locomotive drives off, at a faster clock before the game is found
+    // back in its loop
+    const turned = view.watchPixel(30000, ...at(mx, my), red);
+    if (shown + filled + 1 === drops.length) drove = view.watchPixel(30000, ...at(5, 250), reddish);
     await view.drag(...at(hx + 10, hy + 10), ...at(tx + 10, ty + 10));
     await view.idle();
-    if (!(await is(view, at(mx, my), red))) fail(`the part at (${tx}, ${ty}) did not turn red`);
+    if (!(await turned.seen)) fail(`the part at (${tx}, ${ty}) did not turn red`);
     filled++;
   }
-  await view.waitPixel(15000, ...at(5, 250), reddish, 'the finished locomotive does not drive off');
+  if (!(await drove.seen)) fail('the finished locomotive does not drive off');
   await view.shot('shapes-driving');
   await view.waitPixel(15000, ...at(2, 2), not(green), 'the room did not come back after the drive-off');
   await view.idle();
@@ -233,32 +242,30 @@ async function playMaze(view, {opened = async () => {}} = {}) {
   await view.idle();
   await view.still();
   await view.release('Right');
-  // Down through the first bird's column; what is tested here is motion in
-  // the game's time: the window changes within 0.4 s (three ticks) while
-  // the beetle runs, and stays the same for 0.5 s after the stop, which
-  // came before the wall: Down moves the beetle on from there.
+  // Down through the first bird's column, the longest run: the beetle moves
+  // after Down, and the stop, given as soon as it moves, halts it before the
+  // wall: the window stays the same for 0.5 s of the game's time (four
+  // ticks), and Down moves the beetle on from there.
+  const changed = async (from, what) => {
+    const end = Date.now() + 5000;
+    while ((await view.sum(...WINDOW)) === from) if (Date.now() > end) fail(what);
+  };
+  const atTop = await view.sum(...WINDOW);
   await view.press('Down');
-  await view.idle();
-  const moving = await view.sum(...WINDOW);
-  await gameSleep(400);
-  if ((await view.sum(...WINDOW)) === moving) fail('the beetle does not move after Down');
+  await changed(atTop, 'the beetle does not move after Down');
   await view.press('Stop');
   await view.idle();
   const stopped = await view.sum(...WINDOW);
   await view.shot('maze-stopped');
   await gameSleep(500);
   if ((await view.sum(...WINDOW)) !== stopped) fail('the stop did not stop the beetle');
-  let first = true;
-  for (const key of ['Down', 'Left', 'Up', 'Right', 'Up', 'Left', 'Down', 'Right']) {
-    if (first) {
-      await view.press(key);
-      await view.idle();
-      await gameSleep(400);
-      if ((await view.sum(...WINDOW)) === stopped) fail('the beetle had reached the wall before the stop');
-      await view.still();
-      first = false;
-    } else await leg(key);
+  await view.press('Down');
+  await changed(stopped, 'the beetle had reached the wall before the stop');
+  await view.idle();
+  await view.still();
+  for (const key of ['Left', 'Up', 'Right', 'Up', 'Left', 'Down', 'Right']) {
     if (!(await is(view, maze.ground, buttonFace))) break;
+    await leg(key);
   }
   await view.waitPixel(5000, ...maze.ground, not(buttonFace), 'the beetle did not reach the house');
   await view.idle();

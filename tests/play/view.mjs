@@ -8,6 +8,9 @@
 //   press(key), hold(key), release(key)    the maze's keys: Up, Down, Left, Right, Stop
 //   pixel(x, y) → [r, g, b], sum(x, y, w, h) → a checksum of that area
 //   waitPixels(ms, [[x, y, colour], …], what) → the index of the one that came
+//   watchPixel(ms, x, y, colour) → {seen, stop()}: watches from now on, in
+//                                          the background, whether the pixel
+//                                          shows the colour (seen: a promise)
 //   idle(), busy(), still()                the game back in its loop with
 //                                          everything handled; held by a
 //                                          sound; the window at rest

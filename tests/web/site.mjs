@@ -134,6 +134,19 @@ export class GameView {
     }
   }
 
+  watchPixel(ms, x, y, test) {
+    let stopped = false;
+    const seen = (async () => {
+      const end = Date.now() + ms;
+      while (!stopped && Date.now() < end) {
+        if (test(await this.pixel(x, y))) return true;
+        await sleep(10);
+      }
+      return false;
+    })().catch(() => false);
+    return {seen, stop: () => (stopped = true)};
+  }
+
   async tapAt(px, py) {
     if (this.touch) await this.page.touchscreen.tap(px, py);
     else await this.page.mouse.click(px, py);
