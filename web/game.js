@@ -13,8 +13,8 @@ Module.pn = (function () {
     // a task of its own: SDL's own listeners see the event first
     if (wake) setTimeout(() => wake && wake(), 0);
   }
-  for (const type of ['mousedown', 'mouseup', 'mousemove', 'keydown', 'keyup', 'wheel', 'resize',
-                      'visibilitychange', 'focus', 'blur']) {
+  for (const type of ['mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchmove', 'touchend', 'touchcancel',
+                      'keydown', 'keyup', 'wheel', 'resize', 'visibilitychange', 'focus', 'blur']) {
     window.addEventListener(type, wakeSoon, {capture: true, passive: true});
   }
 
