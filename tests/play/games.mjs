@@ -145,14 +145,14 @@ async function playShapes(view, {filledBefore = 0, leaveAfter = Infinity} = {}) 
       if (!(await is(view, locoBody, yellowish))) fail('the unfinished locomotive is not in the room');
       return `up to ${filled} part(s), and left`;
     }
-    // watched from the drag on: after the last part the finished
-    // locomotive drives off, at a faster clock before the game is found
-    // back in its loop
-    const turned = view.watchPixel(30000, ...at(mx, my), red);
-    if (shown + filled + 1 === drops.length) drove = view.watchPixel(30000, ...at(5, 250), reddish);
+    // After the last part the finished locomotive drives off, which it
+    // does only with every part red; at a faster clock that may be over
+    // before the game is found back in its loop: watched from the drag on.
+    const last = shown + filled + 1 === drops.length;
+    if (last) drove = view.watchPixel(30000, ...at(5, 250), reddish);
     await view.drag(...at(hx + 10, hy + 10), ...at(tx + 10, ty + 10));
     await view.idle();
-    if (!(await turned.seen)) fail(`the part at (${tx}, ${ty}) did not turn red`);
+    if (!last && !(await is(view, at(mx, my), red))) fail(`the part at (${tx}, ${ty}) did not turn red`);
     filled++;
   }
   if (!(await drove.seen)) fail('the finished locomotive does not drive off');
@@ -230,17 +230,29 @@ async function playMaze(view, {opened = async () => {}} = {}) {
   await openMaze(view);
   await opened();
   await view.shot('maze');
+  // Waits until the beetle has run into a wall: the window at rest, and
+  // still the same once the game has been found in its loop again (a busy
+  // machine that holds the game up makes the window look at rest).
+  const atWall = async () => {
+    for (let tries = 0; ; tries++) {
+      await view.still();
+      const before = await view.sum(...WINDOW);
+      await view.idle();
+      if ((await view.sum(...WINDOW)) === before) return;
+      if (tries === 20) fail('the beetle did not come to rest');
+    }
+  };
   // Taps KEY and waits until the beetle has run into the next wall.
   const leg = async (key) => {
     await view.press(key);
     await view.idle();
-    await view.still();
+    await atWall();
   };
   await leg('Up');
   // along the top with the arrow held down
   await view.hold('Right');
   await view.idle();
-  await view.still();
+  await atWall();
   await view.release('Right');
   // Down through the first bird's column, the longest run: the beetle moves
   // after Down, and the stop, given as soon as it moves, halts it before the
@@ -262,7 +274,7 @@ async function playMaze(view, {opened = async () => {}} = {}) {
   await view.press('Down');
   await changed(stopped, 'the beetle had reached the wall before the stop');
   await view.idle();
-  await view.still();
+  await atWall();
   for (const key of ['Left', 'Up', 'Right', 'Up', 'Left', 'Down', 'Right']) {
     if (!(await is(view, maze.ground, buttonFace))) break;
     await leg(key);
