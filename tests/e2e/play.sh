@@ -185,7 +185,8 @@ wait_still() {
 # Plays STEP … of the play description in the game window, from the room
 # and back to it: a game's name (pattern, shapes, eggs, maze, words; its win
 # is checked in m1.dat, which must record exactly the games won so far,
-# PLAY_WON before the first, default none) or openMaze. See
+# PLAY_WON before the first, default none), everyGame (each game of the
+# table in turn) or openMaze. See
 # tests/play/desktop.mjs.
 play_steps() {
   GAME_WINDOW=$GAME_WINDOW ORIGIN_X=$ORIGIN_X ORIGIN_Y=$ORIGIN_Y PLAY_DIR=$PLAY_DIR \

@@ -19,7 +19,7 @@ enter_room "${2:-}"
 shot room
 echo "  room: $((SECONDS - started)) s"
 [[ ! -s "$PLAY_DIR/m1.dat" ]] || fail "m1.dat was written before anything was won"
-play_steps pattern shapes eggs maze words
+play_steps everyGame
 shot shelf
 
 # the completion test runs every two seconds; then the scene plays for about

@@ -6,7 +6,7 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # What the scripts ask the X server: the game's answer to a ping, pixels, waits.
 add_executable(x_probe ${PN_E2E_DIR}/x_probe.cpp)
 target_link_libraries(x_probe PRIVATE PkgConfig::X11)
-set(PN_X_PROBE_ENV "PN_X_PROBE=$<TARGET_FILE:x_probe>")
+set(PN_X_PROBE_ENV "PN_X_PROBE=$<TARGET_FILE:x_probe>;${PN_LIST_GAMES_ENV}")
 
 function(pn_e2e name script)
   add_test(NAME ${name} COMMAND bash ${PN_E2E_DIR}/${script} ${PN_GAME_DIR} ${ARGN})

@@ -6,6 +6,7 @@
 //
 // Run by the end-to-end scripts once the room stands (tests/e2e/play.sh,
 // play_steps): node desktop.mjs STEP …, each STEP a game of games.mjs
+// (everyGame: each game of the table in turn)
 // (played and its win checked in m1.dat) or openMaze. The environment
 // names the game: GAME_WINDOW, ORIGIN_X, ORIGIN_Y, PLAY_DIR, and
 // optionally PLAY_SCALE, PLAY_RATE, PLAY_WON (the games won before, as
@@ -185,10 +186,11 @@ if (import.meta.url === pathToFileURL(path.resolve(process.argv[1])).href) {
     probe: need('PN_X_PROBE'), window: need('GAME_WINDOW'), originX: Number(need('ORIGIN_X')), originY: Number(need('ORIGIN_Y')),
     scale: env.PLAY_SCALE || '1', playDir: need('PLAY_DIR'), shots: env.E2E_SHOTS || '',
   });
-  const player = new Player(view, env.PLAY_WON || '00000');
+  const player = new Player(view, env.PLAY_WON || undefined);
   try {
     for (const step of process.argv.slice(2)) {
       if (step === 'openMaze') await openMaze(view);
+      else if (step === 'everyGame') await player.playAll();
       else await player.play(step);
     }
   } catch (e) {

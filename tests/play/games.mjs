@@ -8,6 +8,7 @@
 // (desktop.mjs) or the web build in chromium, by mouse or by finger
 // (tests/web/site.mjs). Each game expects the room on the screen and ends
 // there; every wait for the game's own pace goes through gameMs.
+import {gameTable, noneWon} from './table.mjs';
 import {WINDOW, fail, gameSleep, not, reddish, same, sleep, yellowish} from './view.mjs';
 
 // The room's door, the dialog's yes and its form (which covers the door),
@@ -20,34 +21,40 @@ export const figure = [87, 286];
 const yellow = same([255, 255, 0]), red = same([255, 0, 0]), blue = same([0, 0, 255]), white = same([255, 255, 255]);
 const is = async (view, [x, y], colour) => colour(await view.pixel(x, y));
 
-// Each game's line in m1.dat, and how it is played; `play` says how it was won.
+// How each game of the table is played, by its name; `play` says how it was won.
 export const games = {
-  pattern: {line: 1, play: playPattern},
-  shapes: {line: 2, play: playShapes},
-  eggs: {line: 3, play: playEggs},
-  maze: {line: 4, play: playMaze},
-  words: {line: 5, play: playWords},
+  pattern: {play: playPattern},
+  shapes: {play: playShapes},
+  eggs: {play: playEggs},
+  maze: {play: playMaze},
+  words: {play: playWords},
 };
 
 // Plays games one after the other through a view and checks each win's
 // save; `won` holds the games won before, one digit per line of m1.dat.
 export class Player {
-  constructor(view, won = '00000') {
+  constructor(view, won = noneWon()) {
     this.view = view;
     this.won = won;
   }
 
   async play(name, options) {
-    const game = games[name] || fail(`no game ${name}`);
+    const entry = gameTable().games.find((g) => g.name === name) || fail(`no game ${name} in the table of games`);
+    const game = games[name] || fail(`no way to win ${name} is described in tests/play/games.mjs`);
     const started = Date.now();
     const how = await game.play(this.view, options);
-    this.won = this.won.slice(0, game.line - 1) + '1' + this.won.slice(game.line);
+    this.won = this.won.slice(0, entry.line - 1) + '1' + this.won.slice(entry.line);
     await savedWins(this.view, this.won);
     console.log(`${name} won ${how} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   }
+
+  // Every game of the table, in its order; `options` by game name.
+  async playAll(options = {}) {
+    for (const {name} of gameTable().games) await this.play(name, options[name]);
+  }
 }
 
-// m1.dat records exactly WINS (five digits, 1 for won, in its lines' order)
+// m1.dat records exactly WINS (a digit per game, 1 for won, in its lines' order)
 // as won, within the view's time for a save to show.
 export async function savedWins(view, wins) {
   const deadline = Date.now() + view.savedWithin;

@@ -102,12 +102,7 @@ try {
   const selection = await tapAwayIntro(page, finger);
   await checkCentred(page, tablet, 'tablet');
   await chooseFigure(finger, selection);
-  const player = new Player(finger);
-  await player.play('pattern');
-  await player.play('shapes');
-  await player.play('eggs');
-  await player.play('maze', {opened: () => checkPadBeside(page, 'tablet')});
-  await player.play('words');
+  await new Player(finger).playAll({maze: {opened: () => checkPadBeside(page, 'tablet')}});
 
   // A hidden page stands still: its sound stops and no timer runs meanwhile.
   await setHidden(page, true);

@@ -8,7 +8,8 @@ if(PN_WEB_SITE)
   # the mouse and the whole game by touch in one browser; long like the
   # desktop's whole play: started early
   add_test(NAME web_play_in_browser COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE})
-  set_tests_properties(web_play_in_browser PROPERTIES LABELS "e2e;web" TIMEOUT 900 COST 950 FIXTURES_REQUIRED web_packages)
+  set_tests_properties(web_play_in_browser PROPERTIES LABELS "e2e;web" TIMEOUT 900 COST 950 FIXTURES_REQUIRED web_packages
+                       ENVIRONMENT "${PN_LIST_GAMES_ENV}")
   add_test(NAME web_site_update COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} site_update.mjs
            ${PROJECT_SOURCE_DIR}/web/ServiceWorker.cmake ${PROJECT_SOURCE_DIR}/web/sw.js.in)
   set_tests_properties(web_site_update PROPERTIES LABELS "e2e;web" TIMEOUT 120 FIXTURES_REQUIRED web_packages)
