@@ -16,7 +16,7 @@
 
 int main() {
     try {
-        const game::Folders folders{"/game", "/progress", true};
+        const game::Folders folders{"/game", "/progress", true, std::nullopt};
         platform::WebPlatform machine({app::TForm1::clientWidth, app::TForm1::clientHeight});
         platform::ProgressMirror stored(folders.progress);
         for (;;) {

@@ -77,9 +77,15 @@ choose_figure() {
 }
 
 # The room timer's first tick, one second after the choice, holds the game
-# for the welcome; waits until it has been heard.
+# for the welcome (four seconds); waits until it has been heard. Called once
+# the room stands. At a faster clock the welcome may be over before the
+# probe looks: when no hold shows within the five and a half seconds (of the
+# game's time) the choice and the welcome take, it has passed; a game held
+# later is waited for all the same.
 hear_welcome() {
-  wait_busy 5
+  local window=${GAME_WINDOW:-$(window_of_width any)}
+  [[ -n "$window" ]] || fail "no window of the game"
+  "$PN_X_PROBE" busy "$window" "$(game_ms 1000)" "$(game_ms 5500)" || true
   wait_idle
 }
 
