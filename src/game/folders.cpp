@@ -71,16 +71,14 @@ std::optional<fs::path> perUserFolder(const StartPlace& place) {
 
 Folders chooseFolders(const StartPlace& place) {
     if (!place.workingDir.empty() && holdsGameFiles(place.workingDir)) return {place.workingDir, place.workingDir, false, std::nullopt};
+    const bool besideProgram = holdsGameFiles(place.programDir);
+    if (!besideProgram && !holdsGameFiles(place.installedFiles))
+        throw std::runtime_error("Die Bilder und Töne des Spiels fehlen in " + place.installedFiles.string() + ".");
     const auto progress = perUserFolder(place);
+    if (!progress) throw std::runtime_error("Weder XDG_DATA_HOME noch HOME ist gesetzt.");
     // a build folder beside the program may hold progress of the days before
     // the per-user folder; an installation never does
-    if (holdsGameFiles(place.programDir)) {
-        if (!progress) throw std::runtime_error("Weder XDG_DATA_HOME noch HOME ist gesetzt.");
-        return {place.programDir, *progress, true, place.programDir};
-    }
-    if (!holdsGameFiles(place.installedFiles))
-        throw std::runtime_error("Die Bilder und Töne des Spiels fehlen in " + place.installedFiles.string() + ".");
-    if (!progress) throw std::runtime_error("Weder XDG_DATA_HOME noch HOME ist gesetzt.");
+    if (besideProgram) return {place.programDir, *progress, true, place.programDir};
     return {place.installedFiles, *progress, true, std::nullopt};
 }
 
