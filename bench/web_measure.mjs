@@ -12,6 +12,7 @@ const folder = process.argv[2] || fail('usage: web_measure.mjs SITE_FOLDER');
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 let raw = 0, packed = 0;
 for (const name of fs.readdirSync(folder).sort()) {
+  if (!fs.statSync(path.join(folder, name)).isFile()) continue;  // the icons' folder
   const bytes = fs.readFileSync(path.join(folder, name));
   const gz = zlib.gzipSync(bytes, {level: 9}).length;
   raw += bytes.length;
