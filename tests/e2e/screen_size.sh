@@ -4,7 +4,8 @@
 # scaled places. When the screen changes its size, the scale is chosen anew
 # and the game window centred again: 800 × 600 gives 1×, 1024 × 768 gives
 # 1.25×; a screen too small for the game says so in the game's own box, and
-# the game goes on and keeps the progress. `--scale 1` starts it small.
+# the game goes on and keeps the progress. That box stands on the screen as
+# it is, also when it changes while the box is up. `--scale 1` starts it small.
 # Usage: screen_size.sh GAME_DIR [wm]
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
@@ -69,15 +70,41 @@ click_at 322 252
 wait_pixel 5000 "$DOOR_X" "$DOOR_Y" "!$DIALOG_FORM" || fail "no did not bring the room back"
 wait_idle
 
+# The box wholly on the screen of SIZE (WxH); prints it. Sets BOX_X, BOX_Y
+# (where it stands on the screen: xdotool counts a window manager's frame
+# twice), WIDTH and HEIGHT.
+box_on_screen() {
+  local box
+  box=$(box_window "$1") || return 1
+  eval "$(xwininfo -id "$box" | awk '/Absolute upper-left X/ { print "BOX_X=" $4 } /Absolute upper-left Y/ { print "BOX_Y=" $4 }
+                                     /Width:/ { print "WIDTH=" $2 } /Height:/ { print "HEIGHT=" $2 }')"
+  ((BOX_X >= 0 && BOX_Y >= 0 && BOX_X + WIDTH <= ${1%x*} && BOX_Y + HEIGHT <= ${1#*x})) || return 1
+  echo "$box"
+}
+
 screen_becomes 600x400
 wait_until 50 box_window 600x400 >/dev/null || fail "no box told that the screen is too small"
 box=$(box_window 600x400)
 [[ "$(xdotool getwindowname "$box")" == Pummelnest ]] || fail "the box is not the game's"
 kill -0 "$GAME_PID" || fail "the game ended when the screen became too small"
+wait_until 20 box_on_screen 600x400 >/dev/null || fail "the box is off the 600x400 screen: $(xwininfo -id "$box" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 for _ in $(seq 50); do box_window 600x400 >/dev/null || break; sleep 0.1; done
 ! box_window 600x400 >/dev/null || fail "Return did not close the box"
+
+# told again after the screen was large enough, the box follows the screen
+# while it is up, and its OK button answers the mouse there
+screen_becomes 800x600
+screen_becomes 600x400
+wait_until 50 box_window 600x400 >/dev/null || fail "no box on the screen that shrank again"
+screen_becomes 480x360
+wait_until 20 box_on_screen 480x360 >/dev/null || fail "the box is off the 480x360 screen: $(xwininfo -id "$(box_window 480x360)" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+box_on_screen 480x360 >/dev/null
+shot screen-size-box
+xdotool mousemove $((BOX_X + WIDTH - 56)) $((BOX_Y + HEIGHT - 27)) click 1
+for _ in $(seq 50); do box_window 480x360 >/dev/null || break; sleep 0.1; done
+! box_window 480x360 >/dev/null || fail "its OK button did not close the box"
 
 screen_becomes 1024x768
 PLAY_SCALE=1.25

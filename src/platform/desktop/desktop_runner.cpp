@@ -35,6 +35,9 @@ SDL_Surface* iconSurface(const ui::Bitmap& icon) {
     return s;
 }
 
+// Room left beside an error box on each side, for a window manager's frame.
+constexpr int boxMargin = 16;
+
 }  // namespace
 
 DesktopRunner::DesktopRunner(DesktopPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game, const ui::Bitmap& icon,
@@ -163,6 +166,7 @@ void DesktopRunner::followScreen(ui::Point size) {
     for (Native* n : {&game_, &box_})
         if (n->sdl && !n->gone) placeCentred(*n);
     closePad();  // placed anew beside the game window
+    syncErrorBox();  // a box too wide for the screen now is broken into more lines
     const bool tooSmall = size.x < game_.ui->width() || size.y < game_.ui->height();
     if (tooSmall && !screenTooSmall_)
         loop_.errorBoxes().show("Bildschirm zu klein: " + std::to_string(size.x) + " × " + std::to_string(size.y) + " Bildpunkte, nötig sind " +
@@ -172,12 +176,22 @@ void DesktopRunner::followScreen(ui::Point size) {
 
 // The window at the platform's scale, centred on the screen.
 void DesktopRunner::placeCentred(Native& n) {
+    const ui::Rect place = centredPlace(n);
+    SDL_SetWindowSize(n.sdl, place.width, place.height);
+    SDL_SetWindowPosition(n.sdl, place.left, place.top);
+    n.exposed = true;
+}
+
+// Centred on the screen as it is now (SDL's own centring goes by the screen
+// it found at the start). The error box, which holds the game until it is
+// answered, never reaches beyond the screen's top or left edge.
+ui::Rect DesktopRunner::centredPlace(const Native& n) const {
     const Scale scale = scaleOf(n);
     const ui::Point size{scale.toScreen(n.ui->width()), scale.toScreen(n.ui->height())};
     const ui::Point screen = platform_.desktopSize();
-    SDL_SetWindowSize(n.sdl, size.x, size.y);
-    SDL_SetWindowPosition(n.sdl, (screen.x - size.x) / 2, (screen.y - size.y) / 2);
-    n.exposed = true;
+    ui::Point at{(screen.x - size.x) / 2, (screen.y - size.y) / 2};
+    if (&n == &box_) at = {std::max(0, at.x), std::max(0, at.y)};
+    return {at.x, at.y, size.x, size.y};
 }
 
 // The requests to end, and the error box's window vanishing, are read the
@@ -368,8 +382,9 @@ void DesktopRunner::syncWindows() {
     }
 }
 
+// A box is never wider than the screen, with room for a window manager's frame.
 void DesktopRunner::syncErrorBox() {
-    if (!core_.syncErrorBox()) return;
+    if (!core_.syncErrorBox(platform_.scale().toWindow(platform_.desktopSize().x - 2 * boxMargin))) return;
     box_.blit.reset();
     if (box_.sdl && !box_.gone) SDL_DestroyWindow(box_.sdl);
     box_ = {};
@@ -382,9 +397,8 @@ void DesktopRunner::syncErrorBox() {
         return;
     }
     box_.ui = core_.box().window.get();
-    box_.sdl = SDL_CreateWindow("Pummelnest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, platform_.scale().toScreen(box_.ui->width()),
-                                platform_.scale().toScreen(box_.ui->height()),
-                                SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+    const ui::Rect place = centredPlace(box_);
+    box_.sdl = SDL_CreateWindow("Pummelnest", place.left, place.top, place.width, place.height, SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     SDL_SetWindowModalFor(box_.sdl, game_.shown ? game_.sdl : splash_.sdl);
     box_.blit = std::make_unique<X11Blit>(box_.sdl);
     box_.shown = true;

@@ -75,6 +75,7 @@ private:
     void raiseGame();
     void followScreen(ui::Point size);
     void placeCentred(Native& n);
+    ui::Rect centredPlace(const Native& n) const;
     int waitTimeout() const;
     void waitWhileSoundPlays(std::int64_t until);
     void handleWhileWaiting(const SDL_Event& ev, bool dragging);

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ struct ErrorBoxView {
     ui::Rect okButton;
 };
 
-ErrorBoxView buildErrorBoxView(const std::string& text, ui::Fonts& fonts);
+// `maxWidth`: the widest the box may be (the screen's width); a longer text
+// is broken into lines between words to fit.
+ErrorBoxView buildErrorBoxView(const std::string& text, ui::Fonts& fonts, int maxWidth = INT_MAX);
 
 }  // namespace platform

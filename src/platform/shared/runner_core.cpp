@@ -119,11 +119,12 @@ std::optional<std::int64_t> RunnerCore::waitMs(std::initializer_list<const ui::W
     return std::clamp<std::int64_t>(clock.realMs(*due - clock.now()), 0, std::numeric_limits<int>::max());
 }
 
-bool RunnerCore::syncErrorBox() {
+bool RunnerCore::syncErrorBox(int maxWidth) {
     auto text = loop_.errorBoxes().current();
-    if (text == boxText_) return false;
+    if (text == boxText_ && (!text || maxWidth == boxMaxWidth_)) return false;
     boxText_ = std::move(text);
-    box_ = boxText_ ? buildErrorBoxView(*boxText_, fonts_) : ErrorBoxView{};
+    boxMaxWidth_ = maxWidth;
+    box_ = boxText_ ? buildErrorBoxView(*boxText_, fonts_, maxWidth) : ErrorBoxView{};
     return true;
 }
 

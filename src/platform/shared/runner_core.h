@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -83,8 +84,9 @@ public:
     std::optional<std::int64_t> waitMs(std::initializer_list<const ui::Window*> windows) const;
 
     // Builds the error box's view anew when its text changed since the last
-    // call, and tells whether it did; box() then shows it (no window: none).
-    bool syncErrorBox();
+    // call, or the widest it may be (see buildErrorBoxView) while it is up,
+    // and tells whether it did; box() then shows it (no window: none).
+    bool syncErrorBox(int maxWidth = INT_MAX);
     const ErrorBoxView& box() const { return box_; }
     bool boxUp() const { return box_.window != nullptr; }
 
@@ -107,6 +109,7 @@ private:
     ui::Fonts& fonts_;
     std::function<SDL_Cursor*(int)> cursors_;
     std::optional<std::string> boxText_;
+    int boxMaxWidth_ = INT_MAX;
     ErrorBoxView box_;
     const KeyPadView* pad_ = nullptr;
     int padKeyHeld_ = 0;
