@@ -1,7 +1,11 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -130,7 +134,28 @@ std::optional<Scale> scaleFromEnvironment() {
     return text ? parseScale(text) : std::nullopt;
 }
 
+namespace {
+
+pid_t boxOwner = 0;
+
+// In a child just forked: it is killed when the program ends, and ends at
+// once where the program already has (between the fork and this).
+void endWithOwner() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxOwner) _exit(1);
+}
+
+}  // namespace
+
+// On X11 SDL shows the box from a child process of its own, which keeps the
+// box's locale apart from the program, and waits for it. The program ended
+// meanwhile (SIGTERM, a logout) takes the child, and with it the box, along.
 void showFatalError(const std::string& text) {
+    static const bool childrenEndWithOwner = [] {
+        boxOwner = getpid();
+        return pthread_atfork(nullptr, nullptr, endWithOwner) == 0;
+    }();
+    (void)childrenEndWithOwner;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pummelnest", text.c_str(), nullptr);
 }
 
