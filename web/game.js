@@ -39,11 +39,14 @@ Module.pn = (function () {
   }
 
   return {
-    sizeCanvas(width, height) {
+    // A pixel of the canvas for each of the screen's: on a high-density
+    // screen the canvas has more pixels than its CSS size.
+    sizeCanvas(width, height, cssWidth, cssHeight) {
       canvas.width = width;
       canvas.height = height;
-      canvas.style.width = width + 'px';
-      canvas.style.height = height + 'px';
+      canvas.style.width = cssWidth + 'px';
+      canvas.style.height = cssHeight + 'px';
+      this.ratio = width / cssWidth;
       context = canvas.getContext('2d', {alpha: false});
     },
     putPixels(frame, width, height, x, y, w, h) {
@@ -55,7 +58,10 @@ Module.pn = (function () {
     // its loop: the tests read both to know when the game has answered.
     waiting: '',
     turns: 0,
+    // Where the game window and the pad lie, in canvas pixels; the tests
+    // divide by the ratio for CSS pixels.
     layout: null,
+    ratio: 1,
     waitForInput(timeoutMs, forSound) {
       this.waiting = forSound ? 'sound' : 'input';
       if (!forSound) this.turns++;

@@ -9,21 +9,24 @@ namespace PN_TEST_FILE {
 
 const ui::Point gameSize{631, 424};
 
-TEST(CanvasLayout, TheGameIsCentredAtTheLargestWholeScaleThatFitsElseShrunk) {
+TEST(CanvasLayout, TheGameIsCentredAtTheLargestScaleThatFits) {
     struct Case {
-        ui::Point canvas;
+        ui::Point canvas;  // device pixels
         double scale;
         int splashScale;
         ui::Rect place;
     };
     for (const Case& c : {
-             Case{{1280, 720}, 1, 1, {324, 148, 631, 424}},
              Case{{1262, 848}, 2, 2, {0, 0, 1262, 848}},
-             Case{{1920, 1080}, 2, 2, {329, 116, 1262, 848}},
-             Case{{3840, 2160}, 5, 5, {342, 20, 3155, 2120}},
              Case{{631, 424}, 1, 1, {0, 0, 631, 424}},
-             // a small window: shrunk to the width, smoothed; the splash at its own size
-             Case{{400, 600}, 400.0 / 631, 1, {0, 165, 400, 269}},
+             Case{{1920, 1080}, 1080.0 / 424, 2, {156, 0, 1607, 1080}},
+             Case{{3840, 2160}, 2160.0 / 424, 5, {313, 0, 3214, 2160}},
+             // a tablet of 1024 × 768 CSS pixels at two device pixels each; a laptop
+             Case{{2048, 1536}, 2048.0 / 631, 3, {0, 80, 2048, 1376}},
+             Case{{1280, 800}, 800.0 / 424, 1, {45, 0, 1190, 800}},
+             // a phone on its side and upright: smaller than the game, smoothed
+             Case{{844, 390}, 390.0 / 424, 1, {132, 0, 580, 390}},
+             Case{{390, 844}, 390.0 / 631, 1, {0, 291, 390, 262}},
              Case{{630, 424}, 630.0 / 631, 1, {0, 0, 630, 423}},
          }) {
         const platform::CanvasLayout l = platform::layoutCanvas(c.canvas, gameSize);
@@ -45,9 +48,17 @@ TEST(CanvasLayout, CanvasPointsMapToTheWindowPixelTheyShow) {
     for (const Case& c : {Case{{100, 50}, {0, 0}}, Case{{101, 51}, {0, 0}}, Case{{102, 52}, {1, 1}}, Case{{1361, 897}, {630, 423}},
                           Case{{99, 49}, {-1, -1}}, Case{{1362, 898}, {631, 424}}})
         EXPECT_EQ(platform::toWindowPixel(c.canvas, place, gameSize), c.window) << c.canvas.x << "," << c.canvas.y;
-    // shrunk: the last canvas pixel shows a pixel near the window's corner
-    const ui::Rect shrunk{0, 0, 400, 269};
-    EXPECT_EQ(platform::toWindowPixel({399, 268}, shrunk, gameSize), (ui::Point{629, 422}));
+    // shrunk, and between whole scales: the corners show the window's corners
+    for (const ui::Rect& place : {ui::Rect{0, 0, 400, 268}, ui::Rect{0, 80, 2048, 1376}}) {
+        EXPECT_EQ(platform::toWindowPixel({place.left, place.top}, place, gameSize), (ui::Point{0, 0}));
+        EXPECT_EQ(platform::toWindowPixel({place.right() - 1, place.bottom() - 1}, place, gameSize), (ui::Point{630, 423}));
+    }
+    // 3.2456 canvas pixels per game pixel: the canvas pixels whose middles lie
+    // in the game's pixel 1 (from 3.2456 to 6.4913) show it
+    EXPECT_EQ(platform::toWindowPixel({2, 80}, {0, 80, 2048, 1376}, gameSize).x, 0);
+    EXPECT_EQ(platform::toWindowPixel({3, 80}, {0, 80, 2048, 1376}, gameSize).x, 1);
+    EXPECT_EQ(platform::toWindowPixel({5, 80}, {0, 80, 2048, 1376}, gameSize).x, 1);
+    EXPECT_EQ(platform::toWindowPixel({6, 80}, {0, 80, 2048, 1376}, gameSize).x, 2);
 }
 
 TEST(CanvasFrame, LayersAreDrawnInOrderRepeatedAtWholeScalesAndSmoothedOtherwise) {
@@ -71,9 +82,36 @@ TEST(CanvasFrame, LayersAreDrawnInOrderRepeatedAtWholeScalesAndSmoothedOtherwise
     // three canvas pixels for two window pixels: the middle one is a blend
     frame.compose({0, 0, 8, 4}, std::vector<platform::CanvasFrame::Layer>{{&window, {0, 0, 3, 1}}});
     EXPECT_EQ(frame.at(0, 0), 0xFF0000u);
-    EXPECT_EQ(frame.at(1, 0), 0x800080u);
+    EXPECT_EQ(frame.at(1, 0), 0x7F007Fu);
     EXPECT_EQ(frame.at(2, 0), 0x0000FFu);
     EXPECT_EQ(frame.at(5, 0), 0x000000u) << "what no layer covers is black";
+}
+
+// Between whole scales every game pixel is an even block: its own colour
+// inside, and at most one mixed canvas pixel between two game pixels.
+TEST(CanvasFrame, BetweenWholeScalesEveryPixelIsAnEvenBlock) {
+    ui::Bitmap stripes(40, 1, 0x000000);
+    for (int x = 1; x < 40; x += 2) stripes.set(x, 0, 0xFFFFFF);
+    for (const int width : {130, 98, 159, 90}) {  // 3.25, 2.45, 3.98 and 2.25 canvas pixels per pixel
+        platform::CanvasFrame frame;
+        frame.resize({width, 1});
+        frame.compose({0, 0, width, 1}, std::vector<platform::CanvasFrame::Layer>{{&stripes, {0, 0, width, 1}}});
+        const double scale = width / 40.0;
+        std::vector<int> exact(40, 0);
+        int mixedInARow = 0;
+        for (int x = 0; x < width; ++x) {
+            const ui::Pixel p = frame.at(x, 0);
+            if (p != 0x000000 && p != 0xFFFFFF) {
+                EXPECT_LE(++mixedInARow, 1) << "at " << x << " of " << width;
+                continue;
+            }
+            mixedInARow = 0;
+            const int shown = int((x + 0.5) / scale);
+            EXPECT_EQ(p, stripes.at(shown, 0)) << "at " << x << " of " << width;
+            ++exact[std::size_t(shown)];
+        }
+        for (int i = 0; i < 40; ++i) EXPECT_GE(exact[std::size_t(i)], int(scale) - 1) << "pixel " << i << " of " << width;
+    }
 }
 
 TEST(CanvasFrame, AChangedAreaCoversEveryCanvasPixelItShows) {
@@ -95,20 +133,25 @@ TEST(CanvasLayout, APadOfKeysGoesBesideTheGameWhichMakesRoomOnlyWhereItMust) {
     const ui::Point pad{224, 224};
     struct Case {
         ui::Point canvas;
+        double padScale;  // device pixels per CSS pixel
         ui::Rect game;
     };
     for (const Case& c : {
-             // a tablet: room enough beside the game as it stands
-             Case{{1280, 800}, {324, 188, 631, 424}},
-             Case{{800, 1280}, {84, 428, 631, 424}},
-             // a phone on its side: the game moves over to make room; upright: room below
-             Case{{844, 390}, {8, 0, 580, 390}},
-             Case{{390, 844}, {0, 291, 390, 262}},
+             // a tablet: the game makes room beside or below
+             Case{{1280, 800}, 1, {0, 53, 1032, 693}},
+             Case{{800, 1280}, 1, {0, 371, 800, 537}},
+             Case{{2048, 1536}, 2, {0, 247, 1552, 1042}},
+             // a phone on its side and upright
+             Case{{844, 390}, 1, {8, 0, 580, 390}},
+             Case{{390, 844}, 1, {0, 291, 390, 262}},
+             Case{{1688, 780}, 2, {16, 0, 1160, 780}},
+             // a large screen: room enough beside the game as it stands
+             Case{{1920, 848}, 1, {329, 0, 1262, 848}},
          }) {
-        const platform::CanvasLayout l = platform::layoutCanvas(c.canvas, gameSize, pad);
+        const platform::CanvasLayout l = platform::layoutCanvas(c.canvas, gameSize, pad, c.padScale);
         const std::string what = std::to_string(c.canvas.x) + "x" + std::to_string(c.canvas.y);
         EXPECT_EQ(l.game, c.game) << what;
-        EXPECT_EQ((ui::Point{l.pad.width, l.pad.height}), pad) << what;
+        EXPECT_EQ((ui::Point{l.pad.width, l.pad.height}), (ui::Point{int(pad.x * c.padScale), int(pad.y * c.padScale)})) << what;
         EXPECT_TRUE(ui::intersect(l.pad, l.game).empty()) << what << ": the pad covers the game";
         EXPECT_EQ(ui::intersect(l.pad, {0, 0, c.canvas.x, c.canvas.y}), l.pad) << what << ": the pad is not whole";
         EXPECT_EQ(ui::intersect(l.game, {0, 0, c.canvas.x, c.canvas.y}), l.game) << what << ": the game is not whole";

@@ -24,9 +24,15 @@ import {Player, dialogForm, door, figure, games, savedWins, yes} from '../play/g
 
 const site = await serve(process.argv[2] || fail('usage: play_in_browser.mjs SITE_FOLDER'));
 const desk = {width: 1300, height: 900};  // the game at scale 2
-const tablet = {width: 1280, height: 800, hasTouch: true, isMobile: true, isLandscape: true};
+// a 9.7-inch tablet, at two device pixels per CSS pixel
+const tablet = {width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, isMobile: true, isLandscape: true};
+const laptop = {width: 1280, height: 800};
 const phones = [{width: 844, height: 390, hasTouch: true, isMobile: true, isLandscape: true},
                 {width: 390, height: 844, hasTouch: true, isMobile: true, isLandscape: false}];
+// The game window's place on the canvas (device pixels) at each size, as
+// large as fits: 3.25 device pixels per game pixel on the tablet.
+const expectedPlace = {'1024x768': [0, 80, 2048, 1376], '1280x800': [45, 0, 1190, 800], '844x390': [132, 0, 580, 390],
+                       '390x844': [0, 291, 390, 262]};
 const browser = await startBrowser(desk.width, desk.height);
 const started = Date.now();
 const since = () => `${Math.round((Date.now() - started) / 1000)} s`;
@@ -98,6 +104,9 @@ try {
   await page.setViewport(tablet);
   await loaded();
   await page.tap('#play');
+  // the play tap asks for the whole screen, and the game goes on in it
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement, {timeout: 3000})
+    .catch(() => fail('the play tap did not ask for full screen'));
   await finger.idle();
   const selection = await tapAwayIntro(page, finger);
   await checkCentred(page, tablet, 'tablet');
@@ -147,7 +156,18 @@ try {
     await page.setViewport(phone);
     await sleep(300);
     await checkCentred(page, phone, `phone ${phone.width}x${phone.height}`);
+    // upright, a picture above the game asks for the phone to be turned
+    const sign = await page.evaluate(() => {
+      const turn = document.getElementById('turn');
+      return turn.hidden ? null : turn.getBoundingClientRect().toJSON();
+    });
+    if (phone.isLandscape && sign) fail('the sign to turn the phone shows on a phone lying on its side');
+    if (!phone.isLandscape && !(sign && sign.height > 100)) fail(`upright, no sign to turn the phone: ${JSON.stringify(sign)}`);
+    if (sign && sign.bottom > (await finger.layout()).top / (await finger.layout()).ratio + 1) fail('the sign to turn the phone covers the game');
   }
+  await page.setViewport(phones[0]);
+  await sleep(300);
+  if (!(await page.evaluate(() => document.getElementById('turn').hidden))) fail('the sign to turn the phone stays once it is turned');
   await finger.click(364, 260);
   await finger.idle();
   for (const phone of phones) {
@@ -168,11 +188,14 @@ try {
   if (!reddish(await mouse.pixel(132, 234))) fail('the locomotive is not on the shelf after the reload');
   if ((await mouse.sum(...shelf)) === emptyShelf) fail('the shelf is empty after the reload');
   console.log('after the reload the rewards stand on the shelf again');
+  await page.setViewport(laptop);
+  await page.waitForFunction(() => Module.pn.layout.game[3] === 800, {timeout: 3000}).catch(() => {});
+  await checkCentred(page, laptop, 'laptop');
 
   // A smaller page: the room is laid out anew, centred at scale 1.
   const doorColour = await mouse.pixel(...door);
   await page.setViewport({width: 1000, height: 600});
-  await page.waitForFunction(() => Module.pn.layout.game[2] === 631, {timeout: 3000}).catch(() => fail('the game was not laid out at scale 1 for a smaller page'));
+  await page.waitForFunction(() => Module.pn.layout.game[3] === 600, {timeout: 3000}).catch(() => fail('the game was not laid out anew to fill a smaller page'));
   await mouse.waitPixel(3000, ...door, same(doorColour), 'the game was not laid out anew for a smaller page');
   if (!reddish(await mouse.pixel(132, 234))) fail('the shelf is not where it should be on the smaller page');
 
@@ -193,7 +216,7 @@ try {
   if (!yellowish(await screenPixel(second, ...picture))) fail('the second tab shows no picture');
   console.log('a second tab is refused');
 
-  if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
+  if (errors.length) fail(`the page reported errors: ${JSON.stringify(errors)}`);
   console.log(`played in the browser in ${since()}`);
 } finally {
   await browser.close();
@@ -226,12 +249,19 @@ async function chooseFigure(view, selection) {
 }
 
 // The game window lies wholly on the page, centred along at least one
-// side, with the game's own pixels at its corners (the screenshot's).
+// side, as large as fits where no keys stand beside it, with the game's own
+// pixels at its corners: the screenshot's device pixels are the canvas's,
+// not stretched.
 async function checkCentred(page, size, what) {
-  const {game, pad} = await page.evaluate(() => Module.pn.layout);
+  const {layout: {game, pad}, canvas} = await page.evaluate(() => ({
+    layout: Module.pn.layout, canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height]}));
+  const ratio = size.deviceScaleFactor || 1;
+  if (canvas.join() !== [size.width * ratio, size.height * ratio].join()) fail(`${what}: the canvas has ${canvas} pixels`);
+  const expected = expectedPlace[`${size.width}x${size.height}`];
+  if (expected && !pad[2] && game.join() !== expected.join()) fail(`${what}: the game window lies at ${game}, not ${expected}`);
   const [x, y, w, h] = game;
-  if (x < 0 || y < 0 || x + w > size.width || y + h > size.height) fail(`${what}: the game window is not whole: ${game}`);
-  const centredX = Math.abs(x - (size.width - w) / 2) <= 1, centredY = Math.abs(y - (size.height - h) / 2) <= 1;
+  if (x < 0 || y < 0 || x + w > canvas[0] || y + h > canvas[1]) fail(`${what}: the game window is not whole: ${game}`);
+  const centredX = Math.abs(x - (canvas[0] - w) / 2) <= 1, centredY = Math.abs(y - (canvas[1] - h) / 2) <= 1;
   if (!(centredX || centredY) || (!pad[2] && !(centredX && centredY))) fail(`${what}: the game window is not centred: ${game}`);
   const points = [[x + 2, y + 2], [x + w - 3, y + h - 3]];
   const onScreen = await screenPixels(page, points);
@@ -245,17 +275,18 @@ async function checkCentred(page, size, what) {
 // The pad of on-screen keys lies on the page beside the field, not over it,
 // and its keys are large enough for a finger.
 async function checkPadBeside(page, what) {
-  const {game, pad} = await page.evaluate(() => Module.pn.layout);
+  const {game, pad, ratio} = await page.evaluate(() => ({...Module.pn.layout, ratio: Module.pn.ratio}));
   const size = page.viewport();
   const [gx, gy, gw, gh] = game, [px, py, pw, ph] = pad;
   if (!pw) fail(`${what}: no on-screen keys beside the maze`);
-  if (px < 0 || py < 0 || px + pw > size.width || py + ph > size.height) fail(`${what}: the keys are not whole on the page: ${pad}`);
+  if (pw / ratio < 224) fail(`${what}: the keys are ${pw / ratio} CSS pixels wide`);
+  if (px < 0 || py < 0 || px + pw > size.width * ratio || py + ph > size.height * ratio) fail(`${what}: the keys are not whole on the page: ${pad}`);
   const overlaps = px < gx + gw && gx < px + pw && py < gy + gh && gy < py + ph;
   if (overlaps) fail(`${what}: the keys cover the field: keys ${pad}, game ${game}`);
   const button = await page.evaluate((x, y) => {
     const d = document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data;
     return [d[0], d[1], d[2]];
-  }, px + 80 + 4, py + 4);
+  }, px + (80 + 4) * ratio, py + 4 * ratio);
   if (!yellowish(button)) fail(`${what}: the up key is not drawn: ${button}`);
 }
 

@@ -86,20 +86,28 @@ export class GameView {
     this.savedWithin = 5000;  // the page's storage is written a moment after the game's file
   }
 
+  // The game window's place in canvas pixels, its canvas pixels per game
+  // pixel, and the canvas's pixels per CSS pixel.
   async layout() {
-    const layout = await this.page.evaluate(() => Module.pn.layout);
+    const {layout, ratio} = await this.page.evaluate(() => ({layout: Module.pn.layout, ratio: Module.pn.ratio}));
     const [left, top, width] = layout.game;
-    return {left, top, scale: width / 631, pad: layout.pad};
+    return {left, top, scale: width / 631, pad: layout.pad, ratio};
   }
 
-  // The page's point in the middle of game pixel (x, y).
-  async at(x, y) {
+  // The canvas pixel in the middle of game pixel (x, y).
+  async canvasAt(x, y) {
     const l = await this.layout();
     return [Math.floor(l.left + (x + 0.5) * l.scale), Math.floor(l.top + (y + 0.5) * l.scale)];
   }
 
+  // The page's point (CSS pixels) in the middle of game pixel (x, y).
+  async at(x, y) {
+    const l = await this.layout();
+    return [(l.left + (x + 0.5) * l.scale) / l.ratio, (l.top + (y + 0.5) * l.scale) / l.ratio];
+  }
+
   async pixel(x, y) {
-    const [px, py] = await this.at(x, y);
+    const [px, py] = await this.canvasAt(x, y);
     return this.page.evaluate((px, py) => {
       const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data;
       return [d[0], d[1], d[2]];
@@ -176,10 +184,10 @@ export class GameView {
   // The page's point in the middle of the on-screen key in cell (cx, cy)
   // of the pad beside the game.
   async keyAt(cx, cy) {
-    const {pad} = await this.layout();
+    const {pad, ratio} = await this.layout();
     if (!pad[2]) fail('no on-screen keys are shown');
     const cell = pad[2] / 3.5, gap = cell / 4;  // three buttons and two gaps of a quarter
-    return [Math.round(pad[0] + cx * (cell + gap) + cell / 2), Math.round(pad[1] + cy * (cell + gap) + cell / 2)];
+    return [(pad[0] + cx * (cell + gap) + cell / 2) / ratio, (pad[1] + cy * (cell + gap) + cell / 2) / ratio];
   }
 
   async tapKey(cx, cy) {

@@ -15,39 +15,22 @@ bool leavesMargin(ui::Point screen, ui::Point window, int quarters) {
     return 10 * window.x * quarters <= 36 * screen.x && 10 * window.y * quarters <= 36 * screen.y;
 }
 
-// Where each screen pixel of a row (or column) takes its colour from: two of
-// the game's pixels and the weight (of 256) of the second.
-struct Tap {
-    int first, second, weight;
-};
+}  // namespace
 
-// The screen pixels `from` … `from + count - 1` of a window `size` game
-// pixels long. A screen pixel's centre is found in the picture enlarged to
-// the next whole scale, and mixes the two enlarged pixels it lies between.
-std::vector<Tap> taps(int from, int count, Scale scale, int size) {
-    const std::int64_t whole = scale.nextWhole(), q = scale.quarters();
+std::vector<ScaleTap> scaleTaps(int from, int count, std::int64_t num, std::int64_t den, int size) {
+    const std::int64_t whole = std::max<std::int64_t>(1, (num + den - 1) / den);
     const std::int64_t last = std::int64_t(size) * whole - 1;
-    std::vector<Tap> out(std::size_t(std::max(count, 0)));
+    std::vector<ScaleTap> out(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        // the centre (d + ½) in enlarged pixels is (d + ½) · 4 · whole / q;
-        // less ½ for the enlarged pixels' own centres, all times 2q
-        const std::int64_t num = (2 * std::int64_t(from + i) + 1) * 4 * whole - q, den = 2 * q;
-        const std::int64_t at = num / den;
-        const int weight = int(((num - at * den) * 256 + den / 2) / den);
-        out[std::size_t(i)] = {int(std::min(at, last) / whole), int(std::min(at + 1, last) / whole), weight};
+        // the centre (d + ½) in enlarged pixels is (d + ½) · whole · den / num;
+        // less ½ for the enlarged pixels' own centres, all times 2 num
+        const std::int64_t n = (2 * std::int64_t(from + i) + 1) * den * whole - num, d = 2 * num;
+        const std::int64_t at = std::max<std::int64_t>(0, n >= 0 ? n / d : -1);
+        const int weight = n < 0 ? 0 : int(((n - at * d) * 256 + d / 2) / d);
+        out[std::size_t(i)] = {int(std::min(at, last) / whole), int(std::min(at + 1, last) / whole), std::min(weight, 256)};
     }
     return out;
 }
-
-inline ui::Pixel mix(ui::Pixel a, ui::Pixel b, int w) {
-    if (a == b || w == 0) return a;
-    const std::uint32_t v = 256 - std::uint32_t(w), u = std::uint32_t(w);
-    const std::uint32_t rb = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * u) >> 8) & 0xFF00FFu;
-    const std::uint32_t g = (((a & 0x00FF00u) * v + (b & 0x00FF00u) * u) >> 8) & 0x00FF00u;
-    return rb | g;
-}
-
-}  // namespace
 
 std::string Scale::text() const {
     static constexpr const char* fractions[] = {"", ".25", ".5", ".75"};
@@ -123,13 +106,14 @@ void scaleArea(const ui::Bitmap& src, ui::Rect dest, Scale scale, std::vector<ui
         }
         return;
     }
-    const std::vector<Tap> columns = taps(dest.left, dest.width, scale, src.width());
-    const std::vector<Tap> rows = taps(dest.top, dest.height, scale, src.height());
-    for (const Tap& r : rows) {
+    const std::vector<ScaleTap> columns = scaleTaps(dest.left, dest.width, scale.quarters(), 4, src.width());
+    const std::vector<ScaleTap> rows = scaleTaps(dest.top, dest.height, scale.quarters(), 4, src.height());
+    for (const ScaleTap& r : rows) {
         const ui::Pixel* upper = src.row(r.first);
         const ui::Pixel* lower = src.row(r.second);
-        for (const Tap& c : columns)
-            *to++ = mix(mix(upper[c.first], upper[c.second], c.weight), mix(lower[c.first], lower[c.second], c.weight), r.weight);
+        for (const ScaleTap& c : columns)
+            *to++ = mixPixels(mixPixels(upper[c.first], upper[c.second], c.weight),
+                              mixPixels(lower[c.first], lower[c.second], c.weight), r.weight);
     }
 }
 

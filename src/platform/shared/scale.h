@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,5 +68,26 @@ ui::Rect screenArea(ui::Rect area, Scale scale, ui::Point screenSize);
 // (bilinear): every pixel of the game becomes a block of even size, sharp
 // inside, with soft edges of at most one screen pixel.
 void scaleArea(const ui::Bitmap& src, ui::Rect dest, Scale scale, std::vector<ui::Pixel>& out);
+
+// Where a screen pixel of a row (or column) takes its colour from: two of
+// the game's pixels and the weight (of 256) of the second.
+struct ScaleTap {
+    int first, second, weight;
+};
+
+// The screen pixels `from` … `from + count - 1` of a picture `size` pixels
+// long drawn at num / den screen pixels per pixel (any scale, also below 1).
+// A screen pixel's centre is found in the picture enlarged to the next whole
+// scale, and mixes the two enlarged pixels it lies between.
+std::vector<ScaleTap> scaleTaps(int from, int count, std::int64_t num, std::int64_t den, int size);
+
+// `a` mixed with `w`/256 of `b`.
+inline ui::Pixel mixPixels(ui::Pixel a, ui::Pixel b, int w) {
+    if (a == b || w == 0) return a;
+    const std::uint32_t v = 256 - std::uint32_t(w), u = std::uint32_t(w);
+    const std::uint32_t rb = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * u) >> 8) & 0xFF00FFu;
+    const std::uint32_t g = (((a & 0x00FF00u) * v + (b & 0x00FF00u) * u) >> 8) & 0x00FF00u;
+    return rb | g;
+}
 
 }  // namespace platform

@@ -6,7 +6,11 @@
 
 EM_JS(int, pn_viewport_width, (), { return Math.max(1, Math.floor(window.innerWidth)); });
 EM_JS(int, pn_viewport_height, (), { return Math.max(1, Math.floor(window.innerHeight)); });
-EM_JS(void, pn_size_canvas, (int w, int h), { Module.pn.sizeCanvas(w, h); });
+EM_JS(double, pn_pixel_ratio, (), {
+    const r = window.devicePixelRatio;
+    return r > 0 && r <= 8 ? r : 1;
+});
+EM_JS(void, pn_size_canvas, (int w, int h, int cssW, int cssH), { Module.pn.sizeCanvas(w, h, cssW, cssH); });
 EM_JS(void, pn_show_layout, (int gx, int gy, int gw, int gh, int px, int py, int pw, int ph),
       { Module.pn.layout = {game: [gx, gy, gw, gh], pad: [px, py, pw, ph]}; });
 EM_JS(void, pn_put_pixels, (const void* frame, int width, int height, int x, int y, int w, int h),
@@ -21,7 +25,8 @@ EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
 namespace platform::browser {
 
 ui::Point viewportSize() { return {pn_viewport_width(), pn_viewport_height()}; }
-void sizeCanvas(ui::Point size) { pn_size_canvas(size.x, size.y); }
+double pixelRatio() { return pn_pixel_ratio(); }
+void sizeCanvas(ui::Point pixels, ui::Point css) { pn_size_canvas(pixels.x, pixels.y, css.x, css.y); }
 void showLayout(const ui::Rect& g, const ui::Rect& p) {
     pn_show_layout(g.left, g.top, g.width, g.height, p.left, p.top, p.width, p.height);
 }

@@ -8,10 +8,12 @@ namespace platform::browser {
 
 // The page's visible area in CSS pixels.
 ui::Point viewportSize();
-// Gives the canvas that many pixels, one per CSS pixel.
-void sizeCanvas(ui::Point size);
+// Device pixels per CSS pixel (2 on many tablets and phones).
+double pixelRatio();
+// Gives the canvas `pixels` pixels, shown `css` CSS pixels large.
+void sizeCanvas(ui::Point pixels, ui::Point css);
 // Tells the page where the game window and the pad of on-screen keys lie on
-// the canvas (for its tests).
+// the canvas, in canvas pixels (for its tests).
 void showLayout(const ui::Rect& game, const ui::Rect& pad);
 // Puts the area of a frame of RGBA pixels onto the canvas.
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& area);

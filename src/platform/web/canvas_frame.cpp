@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/shared/scale.h"
+
 namespace platform {
 
 namespace {
@@ -12,22 +14,6 @@ constexpr std::uint32_t opaqueBlack = 0xFF000000u;
 // 0x00RRGGBB to the bytes R, G, B, A of a little-endian word.
 constexpr std::uint32_t toCanvas(ui::Pixel p) { return opaqueBlack | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu); }
 
-ui::Pixel smoothAt(const ui::Bitmap& b, double x, double y) {
-    x = std::clamp(x, 0.0, double(b.width() - 1));
-    y = std::clamp(y, 0.0, double(b.height() - 1));
-    const int x0 = int(x), y0 = int(y);
-    const int x1 = std::min(x0 + 1, b.width() - 1), y1 = std::min(y0 + 1, b.height() - 1);
-    const double fx = x - x0, fy = y - y0;
-    ui::Pixel out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const auto c = [&](int px, int py) { return double(b.at(px, py) >> shift & 0xFFu); };
-        const double top = c(x0, y0) + (c(x1, y0) - c(x0, y0)) * fx;
-        const double bottom = c(x0, y1) + (c(x1, y1) - c(x0, y1)) * fx;
-        out |= ui::Pixel(std::lround(top + (bottom - top) * fy)) << shift;
-    }
-    return out;
-}
-
 void drawLayer(std::vector<std::uint32_t>& frame, int stride, ui::Rect area, const CanvasFrame::Layer& layer) {
     const ui::Bitmap& b = *layer.bitmap;
     const ui::Rect& place = layer.place;
@@ -35,18 +21,27 @@ void drawLayer(std::vector<std::uint32_t>& frame, int stride, ui::Rect area, con
     if (r.empty() || b.empty()) return;
     const bool repeated = place.width % b.width() == 0 && place.height % b.height() == 0 &&
                           place.width / b.width() == place.height / b.height();
-    const double sx = double(b.width()) / place.width, sy = double(b.height()) / place.height;
-    for (int y = r.top; y < r.bottom(); ++y) {
-        std::uint32_t* out = frame.data() + std::size_t(y) * std::size_t(stride);
-        const int oy = y - place.top;
-        if (repeated) {
-            const int k = place.width / b.width();
-            const ui::Pixel* in = b.row(oy / k);
+    if (repeated) {
+        const int k = place.width / b.width();
+        for (int y = r.top; y < r.bottom(); ++y) {
+            std::uint32_t* out = frame.data() + std::size_t(y) * std::size_t(stride);
+            const ui::Pixel* in = b.row((y - place.top) / k);
             for (int x = r.left; x < r.right(); ++x) out[x] = toCanvas(in[(x - place.left) / k]);
-        } else {
-            const double fy = (oy + 0.5) * sy - 0.5;
-            for (int x = r.left; x < r.right(); ++x) out[x] = toCanvas(smoothAt(b, (x - place.left + 0.5) * sx - 0.5, fy));
         }
+        return;
+    }
+    // enlarged to the next whole scale and smoothly shrunk: every pixel an
+    // even block with soft edges of at most one canvas pixel
+    const std::vector<ScaleTap> columns = scaleTaps(r.left - place.left, r.width, place.width, b.width(), b.width());
+    const std::vector<ScaleTap> rows = scaleTaps(r.top - place.top, r.height, place.height, b.height(), b.height());
+    for (int y = r.top; y < r.bottom(); ++y) {
+        std::uint32_t* out = frame.data() + std::size_t(y) * std::size_t(stride) + std::size_t(r.left);
+        const ScaleTap& row = rows[std::size_t(y - r.top)];
+        const ui::Pixel* upper = b.row(row.first);
+        const ui::Pixel* lower = b.row(row.second);
+        for (const ScaleTap& c : columns)
+            *out++ = toCanvas(mixPixels(mixPixels(upper[c.first], upper[c.second], c.weight),
+                                        mixPixels(lower[c.first], lower[c.second], c.weight), row.weight));
     }
 }
 

@@ -11,18 +11,13 @@ namespace platform {
 
 namespace {
 
-// The game centred in the area at the largest whole scale that fits, or shrunk.
+// The game centred in the area at the largest scale that fits, whole or not.
 void placeGame(CanvasLayout& layout, const ui::Rect& area, ui::Point game) {
-    const int whole = std::min(area.width / game.x, area.height / game.y);
-    if (whole >= 1) {
-        layout.splashScale = whole;
-        layout.gameScale = whole;
-    } else {
-        layout.splashScale = 1;
-        layout.gameScale = std::max(0.01, std::min(double(area.width) / game.x, double(area.height) / game.y));
-    }
-    const int w = std::max(1, int(std::lround(game.x * layout.gameScale)));
-    const int h = std::max(1, int(std::lround(game.y * layout.gameScale)));
+    layout.gameScale = std::max(0.01, std::min(double(area.width) / game.x, double(area.height) / game.y));
+    layout.splashScale = std::max(1, int(std::floor(layout.gameScale + 1e-9)));
+    // never a pixel more than the area: the scale fits one side exactly
+    const int w = std::clamp(int(std::floor(game.x * layout.gameScale + 1e-6)), 1, std::max(1, area.width));
+    const int h = std::clamp(int(std::floor(game.y * layout.gameScale + 1e-6)), 1, std::max(1, area.height));
     layout.game = {area.left + (area.width - w) / 2, area.top + (area.height - h) / 2, w, h};
 }
 
@@ -43,15 +38,17 @@ ui::Rect CanvasLayout::centred(ui::Point size) const {
     return {(canvas.x - w) / 2, (canvas.y - h) / 2, w, h};
 }
 
-CanvasLayout layoutCanvas(ui::Point canvas, ui::Point game, ui::Point pad) {
+CanvasLayout layoutCanvas(ui::Point canvas, ui::Point game, ui::Point padSize, double padScale) {
     CanvasLayout layout;
+    const ui::Point pad{int(std::lround(padSize.x * padScale)), int(std::lround(padSize.y * padScale))};
+    const int margin = int(std::lround(padMargin * padScale));
     layout.canvas = {std::max(1, canvas.x), std::max(1, canvas.y)};
     const ui::Rect whole{0, 0, layout.canvas.x, layout.canvas.y};
     placeGame(layout, whole, game);
     if (pad.x <= 0 || pad.y <= 0) return layout;
 
     // beside the game window as it stands, where there is room
-    const ui::Point room{pad.x + 2 * padMargin, pad.y + 2 * padMargin};
+    const ui::Point room{pad.x + 2 * margin, pad.y + 2 * margin};
     const ui::Rect& g = layout.game;
     const std::array<ui::Rect, 4> strips{ui::Rect{g.right(), 0, whole.width - g.right(), whole.height},
                                          ui::Rect{0, g.bottom(), whole.width, whole.height - g.bottom()},
@@ -73,9 +70,10 @@ CanvasLayout layoutCanvas(ui::Point canvas, ui::Point game, ui::Point pad) {
 }
 
 ui::Point toWindowPixel(ui::Point p, const ui::Rect& place, ui::Point size) {
-    // floor, so that a point left of or above the window stays outside it
+    // the canvas pixel's middle; floor, so that a point left of or above the
+    // window stays outside it
     const auto along = [](int offset, int placed, int own) {
-        return int(std::floor(double(offset) * own / placed));
+        return int(std::floor((offset + 0.5) * own / placed));
     };
     return {along(p.x - place.left, place.width, size.x), along(p.y - place.top, place.height, size.y)};
 }

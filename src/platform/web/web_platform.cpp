@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -23,8 +24,7 @@ WebPlatform::WebPlatform(ui::Point gameSize) : gameSize_(gameSize) {
     const ui::Point page = browser::viewportSize();
     window_ = SDL_CreateWindow("Pummelnest", 0, 0, page.x, page.y, 0);
     if (!window_) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-    browser::sizeCanvas(page);
-    layout_ = layoutCanvas(page, gameSize_);
+    layOut(page, browser::pixelRatio());
     touch_ = browser::hasTouch();
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>(pageFontFile);
@@ -38,25 +38,40 @@ WebPlatform::~WebPlatform() {
     SDL_Quit();
 }
 
+// SDL's window keeps the page's CSS size, so that its pointer events come in
+// CSS pixels; the canvas gets a pixel for each of the screen's.
+void WebPlatform::layOut(ui::Point page, double ratio) {
+    page_ = page;
+    ratio_ = ratio;
+    const ui::Point canvas{std::max(1, int(std::lround(page.x * ratio))), std::max(1, int(std::lround(page.y * ratio)))};
+    browser::sizeCanvas(canvas, page);
+    layout_ = layoutCanvas(canvas, gameSize_, pad_, ratio_);
+}
+
 bool WebPlatform::followViewport() {
     const ui::Point page = browser::viewportSize();
-    if (page == layout_.canvas) return false;
-    SDL_SetWindowSize(window_, page.x, page.y);
-    browser::sizeCanvas(page);
-    layout_ = layoutCanvas(page, gameSize_, pad_);
+    const double ratio = browser::pixelRatio();
+    if (page == page_ && ratio == ratio_) return false;
+    if (page != page_) SDL_SetWindowSize(window_, page.x, page.y);
+    layOut(page, ratio);
     return true;
 }
 
 bool WebPlatform::setPad(ui::Point size) {
     if (size == pad_) return false;
     pad_ = size;
-    layout_ = layoutCanvas(layout_.canvas, gameSize_, pad_);
+    layout_ = layoutCanvas(layout_.canvas, gameSize_, pad_, ratio_);
     return true;
 }
 
+ui::Point WebPlatform::canvasPoint(ui::Point css) const {
+    // the middle of the CSS pixel, on the canvas
+    return {int(std::floor((css.x + 0.5) * ratio_)), int(std::floor((css.y + 0.5) * ratio_))};
+}
+
 void WebPlatform::registerCursor(int number, const app::CursorImage& image) {
-    // the cursor grows with the game, by whole steps
-    cursors_.add(number, image, std::max(1, int(layout_.gameScale)));
+    // the cursor grows with the game, by whole steps of CSS pixels
+    cursors_.add(number, image, std::max(1, int(std::lround(cssPerGamePixel()))));
 }
 
 SDL_Cursor* WebPlatform::cursor(int number) { return cursors_.get(number); }

@@ -32,8 +32,15 @@ public:
 
     SDL_Window* window() const { return window_; }
     const CanvasLayout& layout() const { return layout_; }
-    // Fits the canvas to the page anew; true when its size changed.
+    // Fits the canvas to the page anew (its CSS size and its device pixels
+    // per CSS pixel); true when either changed.
     bool followViewport();
+    // Device pixels (the canvas's own) per CSS pixel (SDL's pointer events').
+    double pixelRatio() const { return ratio_; }
+    // The canvas pixel under a point of SDL's pointer events (CSS pixels).
+    ui::Point canvasPoint(ui::Point css) const;
+    // CSS pixels one of the game's pixels covers: what a finger meets.
+    double cssPerGamePixel() const { return layout_.gameScale / ratio_; }
     // Makes room beside the game for a pad of on-screen keys of this size
     // (none for {}); true when the layout changed.
     bool setPad(ui::Point size);
@@ -46,7 +53,11 @@ private:
     ui::Point gameSize_;
     runtime::RealClock clock_{runtime::RealClock::rateFromEnvironment()};
     SDL_Window* window_ = nullptr;
+    void layOut(ui::Point page, double ratio);
+
     CanvasLayout layout_;
+    ui::Point page_;
+    double ratio_ = 1;
     ui::Point pad_;
     bool touch_ = false;
     std::unique_ptr<SdlAudio> audio_;

@@ -97,7 +97,7 @@ WebRunner::Layer* WebRunner::layerAt(ui::Point p) {
 // Where a button event fell in the error box's pixels; nothing where it fell elsewhere.
 std::optional<ui::Point> WebRunner::pointInBox(const SDL_Event& ev) const {
     if (ev.type != SDL_MOUSEBUTTONUP || !box_.ui) return std::nullopt;
-    const ui::Point p{ev.button.x, ev.button.y};
+    const ui::Point p = platform_.canvasPoint({ev.button.x, ev.button.y});
     if (!box_.place.contains(p)) return std::nullopt;
     return toWindowPixel(p, box_.place, {box_.ui->width(), box_.ui->height()});
 }
@@ -110,12 +110,13 @@ void WebRunner::handle(const SDL_Event& ev) {
 // The layer of the canvas a pointer event fell on; a drag stays with the
 // window it began in, wherever the pointer goes.
 std::optional<PointerTarget> WebRunner::pointerTarget(const SDL_Event& ev) {
-    const ui::Point p = ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
+    const ui::Point p = platform_.canvasPoint(ev.type == SDL_MOUSEMOTION ? ui::Point{ev.motion.x, ev.motion.y}
+                                                                         : ui::Point{ev.button.x, ev.button.y});
     Layer* layer = loop_.captured() && pressed_ ? pressed_ : layerAt(p);
     if (!layer) return std::nullopt;
     if (ev.type == SDL_MOUSEBUTTONDOWN) pressed_ = layer;
     return PointerTarget::on(layer == &box_ ? Surface::Box : layer == &pad_ ? Surface::Pad : layer == &splash_ ? Surface::Splash : Surface::Game,
-                             layer->ui, toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()}));
+                             layer->ui, toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()}), platform_.layout().gameScale);
 }
 
 // While a sound is waited for only the error box is answered; a drag's
