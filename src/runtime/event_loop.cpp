@@ -8,14 +8,9 @@
 #include "runtime/error.h"
 
 #include "ui/panel.h"
+#include "ui/touch_target.h"
 
 namespace runtime {
-
-bool reactsToMouse(const ui::Element& e) {
-    for (const ui::Element* p = &e; p; p = p->parent())
-        if (!p->enabled()) return false;
-    return true;
-}
 
 bool EventLoop::guard(const std::function<void()>& handler, std::string_view doing) {
     std::string mistake;
@@ -108,8 +103,8 @@ void EventLoop::handleMouse(const InputEvent& e) {
         return;
     }
     const bool heldByCapture = captured_ && capturedWindow_ == &w;
-    ui::Element* target = heldByCapture ? captured_ : w.hit(e.point);
-    if (!target || !reactsToMouse(*target)) {
+    ui::Element* target = heldByCapture ? captured_ : ui::touchTarget(w, e.point, e.touchReach);
+    if (!target || !ui::reactsToMouse(*target)) {
         if (e.action == MouseAction::Up) captured_ = nullptr;
         return;
     }
@@ -126,8 +121,9 @@ void EventLoop::handleMouse(const InputEvent& e) {
             break;
         case MouseAction::Up: {
             captured_ = nullptr;
-            // the click comes first, when the button is released over the element itself
-            if (heldByCapture && e.button == ui::MouseButton::Left && target->onClick && r.contains(e.point))
+            // the click comes first, when the button is released over the
+            // element itself, or a finger within its touch area
+            if (heldByCapture && e.button == ui::MouseButton::Left && target->onClick && ui::touchArea(*target, e.touchReach).contains(e.point))
                 guard([&] { target->onClick(*target); }, target->name() + " click");
             if (target->onMouseUp) guard([&] { target->onMouseUp(*target, me); }, target->name() + " mouse up");
             break;

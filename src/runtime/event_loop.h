@@ -26,6 +26,9 @@ struct InputEvent {
     ui::MouseButton button = ui::MouseButton::Left;
     bool shift = false;
     bool leftHeld = false;
+    // A touch's least target size in the window's pixels (ui::touchReach):
+    // smaller targets are reached around them too. 0 for the mouse.
+    int touchReach = 0;
     ui::KeyEvent key;
 
     // OK, Return or Escape on the error box.
@@ -108,8 +111,5 @@ private:
     // Each timer's ticks in a row that ended in a programming mistake.
     std::map<const Timer*, int> failedTicks_;
 };
-
-// True when the element and all its parents react to the mouse.
-bool reactsToMouse(const ui::Element& e);
 
 }  // namespace runtime

@@ -21,12 +21,14 @@ struct LoopTest : ::testing::Test {
         w.setVisible(true);
         loop.addWindow(w);
     }
-    void mouse(runtime::MouseAction a, ui::Point p, ui::MouseButton b = ui::MouseButton::Left) {
+    // `touchReach`: a finger's least target size; 0 the mouse.
+    void mouse(runtime::MouseAction a, ui::Point p, ui::MouseButton b = ui::MouseButton::Left, int touchReach = 0) {
         runtime::InputEvent e;
         e.window = &w;
         e.action = a;
         e.point = p;
         e.button = b;
+        e.touchReach = touchReach;
         loop.post(e);
         while (loop.dispatchOne()) {
         }
@@ -208,6 +210,32 @@ TEST_F(LoopTest, TheMouseStaysCapturedWhileTheButtonIsHeld) {
     mouse(runtime::MouseAction::Up, {110, 10});
     // released away from A: A gets the up, nobody a click
     EXPECT_EQ(log, (std::vector<std::string>{"down A 10,10", "up A 110,10"}));
+}
+
+// A finger reaches a small element around it: the press picks it, and the
+// release within its touch area clicks it. The mouse keeps to its bounds.
+TEST_F(LoopTest, AFingerBesideASmallElementPressesAndClicksIt) {
+    box("Small", {100, 40, 10, 10});  // with a reach of 30 its area is 90 … 119 across
+    struct Case {
+        const char* what;
+        int reach;
+        ui::Point down, up;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"a tap beside it", 30, {92, 45}, {93, 46}, {"down Small -8,5", "click Small", "up Small -7,6"}},
+        {"pressed beside, released on it", 30, {92, 45}, {105, 45}, {"down Small -8,5", "click Small", "up Small 5,5"}},
+        {"released outside the area", 30, {92, 45}, {89, 45}, {"down Small -8,5", "up Small -11,5"}},
+        {"a tap outside the area", 30, {89, 45}, {89, 45}, {}},
+        {"the mouse beside it", 0, {92, 45}, {92, 45}, {}},
+        {"the mouse pressed on it, released beside", 0, {100, 40}, {98, 40}, {"down Small 0,0", "up Small -2,0"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        mouse(runtime::MouseAction::Down, c.down, ui::MouseButton::Left, c.reach);
+        mouse(runtime::MouseAction::Up, c.up, ui::MouseButton::Left, c.reach);
+        EXPECT_EQ(log, c.log) << c.what;
+    }
 }
 
 TEST_F(LoopTest, AReleaseWhileTheBoxIsOpenStillEndsTheCapture) {

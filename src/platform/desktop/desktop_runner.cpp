@@ -296,9 +296,10 @@ std::optional<PointerTarget> DesktopRunner::pointerTarget(const SDL_Event& ev) {
     Native* n = nativeFor(motion ? ev.motion.windowID : ev.button.windowID);
     if (!n) return std::nullopt;
     const ui::Point screen = motion ? ui::Point{ev.motion.x, ev.motion.y} : ui::Point{ev.button.x, ev.button.y};
+    const Scale scale = scaleOf(*n);
     const PointerTarget target = PointerTarget::on(
         n == &box_ ? Surface::Box : n == &pad_ ? Surface::Pad : n == &splash_ ? Surface::Splash : Surface::Game, n->ui,
-        {scaleOf(*n).toWindow(screen.x), scaleOf(*n).toWindow(screen.y)});
+        {scale.toWindow(screen.x), scale.toWindow(screen.y)}, scale.quarters() / 4.0);
     if (target.window && !motion) {
         const bool introTap = ev.button.which == SDL_TOUCH_MOUSEID && n == &splash_ && !game_.shown;
         if (n == &splash_ && ev.type == SDL_MOUSEBUTTONDOWN && !introTap) raiseGame();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/shared/sdl_input.h"
+#include "ui/touch_target.h"
 
 namespace platform {
 
@@ -17,6 +18,9 @@ namespace {
 constexpr std::int64_t longestBusyMs = 50;
 
 bool isButton(const SDL_Event& ev) { return ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP; }
+
+// SDL's mouse events that a finger on a touch screen made.
+bool byTouch(const SDL_Event& ev) { return (ev.type == SDL_MOUSEMOTION ? ev.motion.which : ev.button.which) == SDL_TOUCH_MOUSEID; }
 
 }  // namespace
 
@@ -53,7 +57,7 @@ void RunnerCore::pointer(const SDL_Event& ev, const std::optional<PointerTarget>
         if ((padKeyHeld_ = pad_->keyAt(target.point))) loop_.post(keyPress(padKeyHeld_, true));
         return;
     }
-    if (isButton(ev) && ev.button.which == SDL_TOUCH_MOUSEID && target.surface == Surface::Splash && !gameShown) {
+    if (isButton(ev) && byTouch(ev) && target.surface == Surface::Splash && !gameShown) {
         if (ev.type == SDL_MOUSEBUTTONUP) {
             loop_.post(keyPress(keys::escape, true));
             loop_.post(keyPress(keys::escape, false));
@@ -64,6 +68,7 @@ void RunnerCore::pointer(const SDL_Event& ev, const std::optional<PointerTarget>
     e.type = runtime::InputEvent::Type::Mouse;
     e.window = target.window;
     e.point = target.point;
+    if (byTouch(ev)) e.touchReach = ui::touchReach(target.pointsPerPixel);
     if (ev.type == SDL_MOUSEMOTION) {
         SDL_SetCursor(cursors_(cursorAt(target)));
         e.leftHeld = (ev.motion.state & SDL_BUTTON_LMASK) != 0;

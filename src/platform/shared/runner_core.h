@@ -24,15 +24,18 @@ namespace platform {
 enum class Surface { Splash, Game, Pad, Box };
 
 // Where a pointer event fell: the surface, the game's window it shows (none
-// for the pad and the box) and the point in that window's own pixels.
+// for the pad and the box) and the point in that window's own pixels, and
+// how many of the screen's points (CSS px in the browser) one of those
+// pixels covers, which tells how far a finger reaches.
 struct PointerTarget {
     Surface surface;
     ui::Window* window = nullptr;
     ui::Point point;
+    double pointsPerPixel = 1;
 
     // On `surface`, which shows `shown` (the game's own windows are handed on).
-    static PointerTarget on(Surface surface, ui::Window* shown, ui::Point point) {
-        return {surface, surface == Surface::Splash || surface == Surface::Game ? shown : nullptr, point};
+    static PointerTarget on(Surface surface, ui::Window* shown, ui::Point point, double pointsPerPixel = 1) {
+        return {surface, surface == Surface::Splash || surface == Surface::Game ? shown : nullptr, point, pointsPerPixel};
     }
 };
 
@@ -54,7 +57,9 @@ public:
     // windows). Returns false for any other event, which the back end reads.
     bool input(const SDL_Event& ev, const std::function<std::optional<PointerTarget>()>& locate, bool gameShown);
 
-    // A button or motion event of SDL's at `target`. With the error box up
+    // A button or motion event of SDL's at `target`; one a finger made
+    // reaches the game's small targets around them too (ui::touchTarget).
+    // With the error box up
     // only its OK button answers, and a release still reaches the game to
     // end a drag; a tap on the splash before the game window shows skips
     // the intro as Esc does (a touch screen may have no keyboard); the pad
