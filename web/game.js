@@ -1,6 +1,7 @@
 // The page's side of the game: the canvas, waiting for input, the start
-// screen, and the progress folder kept in the browser's storage. Loaded
-// before the program (emcc --pre-js); the page (index.html) starts it.
+// screen, and writing the progress through to the browser's storage
+// (storage.js). Loaded before the program (emcc --pre-js); the page
+// (index.html, page.js) starts it.
 Module.pn = (function () {
   const canvas = document.getElementById('canvas');
   let context = null;
@@ -30,14 +31,6 @@ Module.pn = (function () {
     }
   });
 
-  // Writes the progress folder through to IndexedDB, one write after the other.
-  function writeStorage() {
-    return new Promise((resolve) => FS.syncfs(false, (error) => {
-      if (error) console.error('Pummelnest: the progress could not be stored:', error);
-      resolve();
-    }));
-  }
-
   return {
     // A pixel of the canvas for each of the screen's: on a high-density
     // screen the canvas has more pixels than its CSS size.
@@ -62,6 +55,8 @@ Module.pn = (function () {
     // divide by the ratio for CSS pixels.
     layout: null,
     ratio: 1,
+    // the text of the error box that is up, '' for none (for the tests)
+    box: '',
     waitForInput(timeoutMs, forSound) {
       this.waiting = forSound ? 'sound' : 'input';
       if (!forSound) this.turns++;
@@ -96,25 +91,28 @@ Module.pn = (function () {
       saveQueued = true;
       saving = saving.then(() => {
         saveQueued = false;
-        return writeStorage();
+        return Module.pnStorage.save();
       });
     },
     awaitStorage() {
       return saving;
     },
+    // The name of the progress file whose save failed, once per visit.
+    takeStorageFailure() {
+      return Module.pnStorage.takeFailure();
+    },
+    // Wakes the waiting program at once, for news of the page's own.
+    wakeNow() {
+      wakeSoon();
+    },
   };
 })();
 
-// The progress folder lives in IndexedDB; it is read before the program starts.
+// The stored progress is read before the program starts.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
   // the tests play at a faster clock: they set this before the page runs
   if (window.pnClockRate) ENV.PUMMELNEST_CLOCK_RATE = String(window.pnClockRate);
-  FS.mkdir('/progress');
-  FS.mount(IDBFS, {}, '/progress');
   addRunDependency('progress');
-  FS.syncfs(true, (error) => {
-    if (error) console.error('Pummelnest: the stored progress could not be read:', error);
-    removeRunDependency('progress');
-  });
+  Module.pnStorage.load().then(() => removeRunDependency('progress'));
 });

@@ -25,7 +25,7 @@ try {
   await page.waitForFunction(() => window.Module && Module.calledRun, {timeout: 30000});
   await page.evaluate(() => {
     FS.writeFile('/progress/m1.dat', '1\r\n0\r\n0\r\n0\r\n0\r\n' + '0\r\n'.repeat(8));
-    return new Promise((resolve) => FS.syncfs(false, resolve));
+    return Module.pnStorage.save();
   }).catch(() => fail('the test could not write a progress file'));
 
   // the new version: another page, and the service worker that names it

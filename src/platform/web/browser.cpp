@@ -13,6 +13,7 @@ EM_JS(double, pn_pixel_ratio, (), {
 EM_JS(void, pn_size_canvas, (int w, int h, int cssW, int cssH), { Module.pn.sizeCanvas(w, h, cssW, cssH); });
 EM_JS(void, pn_show_layout, (int gx, int gy, int gw, int gh, int px, int py, int pw, int ph),
       { Module.pn.layout = {game: [gx, gy, gw, gh], pad: [px, py, pw, ph]}; });
+EM_JS(void, pn_show_box, (const char* text), { Module.pn.box = UTF8ToString(text); });
 EM_JS(void, pn_put_pixels, (const void* frame, int width, int height, int x, int y, int w, int h),
       { Module.pn.putPixels(frame, width, height, x, y, w, h); });
 EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs, int forSound), { await Module.pn.waitForInput(timeoutMs, forSound); });
@@ -21,6 +22,12 @@ EM_JS(int, pn_page_hidden, (), { return document.visibilityState === 'hidden' ? 
 EM_JS(int, pn_has_touch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
 EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
 EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
+EM_JS(int, pn_take_storage_failure, (char* out, int size), {
+    const name = Module.pn.takeStorageFailure();
+    if (!name) return 0;
+    stringToUTF8(name, out, size);
+    return 1;
+});
 
 namespace platform::browser {
 
@@ -30,6 +37,7 @@ void sizeCanvas(ui::Point pixels, ui::Point css) { pn_size_canvas(pixels.x, pixe
 void showLayout(const ui::Rect& g, const ui::Rect& p) {
     pn_show_layout(g.left, g.top, g.width, g.height, p.left, p.top, p.width, p.height);
 }
+void showBox(const std::string& text) { pn_show_box(text.c_str()); }
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& a) {
     pn_put_pixels(frame, size.x, size.y, a.left, a.top, a.width, a.height);
 }
@@ -39,5 +47,10 @@ bool pageHidden() { return pn_page_hidden() != 0; }
 bool hasTouch() { return pn_has_touch() != 0; }
 void saveStorage() { pn_save_storage(); }
 void awaitStorage() { pn_await_storage(); }
+std::optional<std::string> takeStorageFailure() {
+    char name[128] = {};
+    if (!pn_take_storage_failure(name, int(sizeof name))) return std::nullopt;
+    return std::string(name);
+}
 
 }  // namespace platform::browser

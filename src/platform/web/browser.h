@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ui/geometry.h"
 
@@ -15,6 +17,8 @@ void sizeCanvas(ui::Point pixels, ui::Point css);
 // Tells the page where the game window and the pad of on-screen keys lie on
 // the canvas, in canvas pixels (for its tests).
 void showLayout(const ui::Rect& game, const ui::Rect& pad);
+// Tells the page the text of the error box that is up ("" for none), for its tests.
+void showBox(const std::string& text);
 // Puts the area of a frame of RGBA pixels onto the canvas.
 void putPixels(const std::uint32_t* frame, ui::Point size, const ui::Rect& area);
 
@@ -42,5 +46,8 @@ bool hasTouch();
 void saveStorage();
 // Waits until every write to the browser's storage has ended.
 void awaitStorage();
+// The progress file whose write to the browser's storage failed: told once
+// a visit (nothing otherwise, and ever after).
+std::optional<std::string> takeStorageFailure();
 
 }  // namespace platform::browser

@@ -7,6 +7,7 @@
 
 #include "platform/shared/sdl_input.h"
 #include "platform/web/browser.h"
+#include "runtime/error.h"
 
 namespace platform {
 
@@ -68,6 +69,9 @@ int WebRunner::run() {
         const bool handled = core_.busyTurn();
         // only a handler writes progress
         if (handled && progress_.changed()) browser::saveStorage();
+        // a write the browser's storage refused is told as the desktop
+        // tells a file it can't write, once a visit
+        if (auto failed = browser::takeStorageFailure()) loop_.errorBoxes().show(runtime::cannotCreateText(*failed));
         syncErrorBox();
         syncPad();
         present();
@@ -116,7 +120,7 @@ std::optional<PointerTarget> WebRunner::pointerTarget(const SDL_Event& ev) {
     if (!layer) return std::nullopt;
     if (ev.type == SDL_MOUSEBUTTONDOWN) pressed_ = layer;
     return PointerTarget::on(layer == &box_ ? Surface::Box : layer == &pad_ ? Surface::Pad : layer == &splash_ ? Surface::Splash : Surface::Game,
-                             layer->ui, toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()}), platform_.layout().gameScale);
+                             layer->ui, toWindowPixel(p, layer->place, {layer->ui->width(), layer->ui->height()}), platform_.cssPerGamePixel());
 }
 
 // While a sound is waited for only the error box is answered; a drag's
@@ -148,6 +152,7 @@ void WebRunner::handleWhileWaiting(const SDL_Event& ev, bool dragging) {
 
 void WebRunner::syncErrorBox() {
     if (!core_.syncErrorBox()) return;
+    browser::showBox(loop_.errorBoxes().current().value_or(""));
     const ui::Rect old = box_.place;
     box_ = {};
     if (core_.boxUp()) {

@@ -1,0 +1,79 @@
+// The page around the game: the start screen and its play button, one game
+// at a time (one_tab.js), the whole screen on a tablet, the sign to turn an
+// upright phone, and a word for a parent where the progress can't be kept.
+// The program (pummelnest.js) is loaded only in the tab that runs the game.
+(function () {
+  var startScreen = document.getElementById('start'), canvas = document.getElementById('canvas');
+  var noStore = document.getElementById('nostore');
+
+  // no long-press menu anywhere on the page
+  document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  // Kept by the browser after the first visit: it starts without a network.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'});
+
+  // On a tablet or a phone the game takes the whole screen from the play
+  // tap on, where the browser lets a page do so; the browser's own gesture
+  // leaves it. (With a keyboard, Esc is the game's own key: the browser
+  // would take the first one to leave full screen.)
+  function askFullScreen() {
+    if (!(navigator.maxTouchPoints > 0) || document.fullscreenElement || document.webkitFullscreenElement) return;
+    var page = document.documentElement;
+    try {
+      var asked = page.requestFullscreen ? page.requestFullscreen({navigationUI: 'hide'})
+                : page.webkitRequestFullscreen ? page.webkitRequestFullscreen() : null;
+      if (asked && asked.catch) asked.catch(function () {});
+    } catch (e) { /* refused: the game plays in the page as it is */ }
+  }
+
+  // Held upright where turning the device would show the game much larger,
+  // a picture above the game shows the device being turned; it goes once
+  // the device is turned. The game's shape (631 × 424) makes the gain of
+  // turning a phone at most 1.49 times; a tablet's is about 1.3.
+  var turn = document.getElementById('turn');
+  function updateTurn() {
+    var w = window.innerWidth, h = window.innerHeight;
+    var now = Math.min(w / 631, h / 424), turned = Math.min(h / 631, w / 424);
+    var wanted = !canvas.hidden && turned >= 1.4 * now;
+    if (wanted) turn.style.height = Math.max(0, (h - 424 * now) / 2) + 'px';
+    turn.hidden = !wanted;
+  }
+  window.addEventListener('resize', updateTurn);
+  new MutationObserver(updateTurn).observe(canvas, {attributes: true, attributeFilter: ['hidden']});
+
+  window.Module = {canvas: canvas};
+  // The start screen's click: the program may not be there yet, so the
+  // click is kept for it. The page's one sound context is made here, as
+  // browsers let a page play sound only after a visitor's action.
+  var start = window.pnStart = {
+    clicked: false,
+    waiter: null,
+    // Told by storage.js, once: on the start screen until the play tap, or
+    // for a while over the game where the tap came first.
+    cannotKeep: function () {
+      noStore.hidden = false;
+      if (start.played) setTimeout(function () { noStore.hidden = true; }, 8000);
+    },
+    played: false,
+  };
+  document.getElementById('play').addEventListener('click', function () {
+    askFullScreen();
+    var SDL2 = Module.SDL2 = Module.SDL2 || {};
+    if (!SDL2.audioContext && window.AudioContext) SDL2.audioContext = new AudioContext();
+    if (SDL2.audioContext && SDL2.audioContext.state === 'suspended') SDL2.audioContext.resume();
+    startScreen.hidden = true;
+    noStore.hidden = true;
+    canvas.hidden = false;
+    start.played = true;
+    start.clicked = true;
+    if (start.waiter) start.waiter();
+  });
+
+  pnOneTab(function () {
+    var script = document.createElement('script');
+    script.src = 'pummelnest.js';
+    document.body.appendChild(script);
+  }, function () {
+    startScreen.hidden = true;
+    document.getElementById('busy').hidden = false;
+  });
+})();
