@@ -16,9 +16,9 @@ namespace sound {
 class SoundService {
 public:
     // None of the game's sounds lasts more than 6 s. A longer file put in
-    // place of one (a 16 MiB WAV at 4 kHz would last 70 minutes) is waited for
-    // this long and then plays on like one that is not waited for, until the
-    // next sound cuts it off.
+    // place of one (up to longestSoundMs, see wav.h) is waited for this long
+    // and then plays on like one that is not waited for, until the next
+    // sound cuts it off.
     static constexpr std::int64_t longestWaitMs = 30'000;
 
     SoundService(AudioOut& out, runtime::Clock& clock, std::filesystem::path dir)

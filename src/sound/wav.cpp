@@ -52,6 +52,7 @@ std::optional<WavInfo> parseWav(std::span<const std::uint8_t> b) {
             if (!info || size == 0 || body + size > b.size()) return std::nullopt;
             const std::int64_t frames = std::int64_t(size / std::uint64_t(blockAlign));
             info->durationMs = (frames * 1000 + info->sampleRate - 1) / info->sampleRate;
+            if (info->durationMs > longestSoundMs) return std::nullopt;
             return info;
         }
         pos = body + size + (size & 1);

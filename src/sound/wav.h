@@ -13,10 +13,16 @@ struct WavInfo {
     std::int64_t durationMs = 0;
 };
 
+// The longest sound played. The game's own last a few seconds; a longer
+// file (a 16 MiB WAV at 4 kHz lasts 70 minutes) would take the mixer's
+// format in hundreds of megabytes and many seconds of converting.
+constexpr std::int64_t longestSoundMs = 60'000;
+
 // Reads the header of a RIFF WAVE file with PCM or float samples at 4 to
-// 384 kHz whose frame size fits its channels and sample size. Nothing for
-// anything else, including a file whose data chunk is cut short. The length
-// is that of the data the file holds.
+// 384 kHz whose frame size fits its channels and sample size, lasting no
+// longer than longestSoundMs. Nothing for anything else, including a file
+// whose data chunk is cut short. The length is that of the data the file
+// holds.
 std::optional<WavInfo> parseWav(std::span<const std::uint8_t> bytes);
 
 // A 16-bit mono PCM WAV file of the given samples.

@@ -27,6 +27,17 @@ make_play_dir() {
   printf '%s' "$2" >"$PLAY_DIR/m1.dat"
 }
 
+# A little-endian number of four bytes, as printf escapes.
+le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+
+# A WAV file of SECONDS of silence at RATE Hz, 8 bits, mono, on standard output.
+silent_wav() {
+  local bytes=$(($1 * $2))
+  # shellcheck disable=SC2059
+  printf "RIFF$(le32 $((bytes + 36)))WAVEfmt \\x10\\0\\0\\0\\x01\\0\\x01\\0$(le32 "$2")$(le32 "$2")\\x01\\0\\x08\\0data$(le32 "$bytes")"
+  head -c "$bytes" /dev/zero | tr '\0' '\200'
+}
+
 # A play folder as above with m1.dat holding $2 (default: nothing won);
 # removed at exit together with the screen.
 prepare_play_dir() {

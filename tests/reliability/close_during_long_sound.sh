@@ -15,20 +15,9 @@ source "$here/session.sh"
 trap 'stop_screen; rm -rf "${PLAY_DIR:-}"' EXIT
 GAME_DIR=$1
 
-# A little-endian number of four bytes, as printf escapes.
-le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
-
-# SECONDS of silence at 8 kHz, 8 bits, mono.
-long_wav() {
-  local bytes=$(($1 * 8000))
-  # shellcheck disable=SC2059
-  printf "RIFF$(le32 $((bytes + 36)))WAVEfmt \\x10\\0\\0\\0\\x01\\0\\x01\\0$(le32 8000)$(le32 8000)\\x01\\0\\x08\\0data$(le32 "$bytes")"
-  head -c "$bytes" /dev/zero | tr '\0' '\200'
-}
-
 run_case() {
   fresh_play_dir "$GAME_DIR" sp.wav
-  long_wav 60 >"$PLAY_DIR/sp.wav"
+  silent_wav 60 8000 >"$PLAY_DIR/sp.wav"
   start_screen
   [[ "$1" == wm ]] && start_window_manager
   start_game "$PLAY_DIR"

@@ -196,7 +196,8 @@ std::vector<std::uint8_t> craftedWav(std::uint32_t rate, std::uint16_t channels,
 
 // The header's rate and frame size decide how long a file plays: a header
 // that would stretch a small file into minutes of standing still makes a
-// file that can't be played, and the alert sounds in its place.
+// file that can't be played, and the alert sounds in its place. So does a
+// file longer than a minute, which the mixer's format would make huge.
 TEST_F(SoundTest, AHeaderCanNotStretchAWaitedForSoundBeyondItsData) {
     struct Case {
         const char* what;
@@ -209,6 +210,9 @@ TEST_F(SoundTest, AHeaderCanNotStretchAWaitedForSoundBeyondItsData) {
         {"6000 bytes said to play at 2 Hz", craftedWav(2, 1, 8, 1, 6000), true, alertMs},
         {"16-bit stereo said to be one byte a frame", craftedWav(8000, 2, 16, 1, 8000), true, alertMs},
         {"8000 frames of 16-bit mono at 8 kHz", craftedWav(8000, 1, 16, 2, 8000), false, 1000},
+        {"16 MiB of 8-bit mono at 4 kHz, 70 minutes", craftedWav(4000, 1, 8, 1, 8'388'000), true, alertMs},
+        {"a minute of 8-bit mono at 4 kHz", craftedWav(4000, 1, 8, 1, 120'000), false, sound::SoundService::longestWaitMs},
+        {"a minute and a millisecond", craftedWav(4000, 1, 8, 1, 120'002), true, alertMs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

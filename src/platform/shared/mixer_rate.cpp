@@ -5,11 +5,19 @@
 
 namespace platform {
 
-std::int64_t mixerBytesPerSecond() {
-    int rate = 0, channels = 0;
+std::int64_t MixerFormat::bytesPerSecond() const { return std::int64_t(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8); }
+
+std::optional<MixerFormat> mixerFormat() {
+    MixerFormat f;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
-    return std::int64_t(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    if (!Mix_QuerySpec(&f.rate, &format, &f.channels) || f.rate <= 0 || f.channels <= 0) return std::nullopt;
+    f.format = format;
+    return f;
+}
+
+std::int64_t mixerBytesPerSecond() {
+    const auto f = mixerFormat();
+    return f ? f->bytesPerSecond() : 0;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/shared/mixer_rate.h"
 #include "platform/shared/sound_times.h"
+#include "platform/shared/wav_convert.h"
 #include "sound/wav.h"
 
 namespace platform {
@@ -81,8 +82,23 @@ void SdlAudio::closeDevice() {
     }
     if (current_) Mix_FreeChunk(current_);
     current_ = nullptr;
+    samples_ = {};
     silentSince_.reset();
     lost_ = false;
+}
+
+// The mixer's own loader converts a whole file at once, in buffers many
+// times its size; this takes the file a slice at a time, and refuses one
+// that would play longer than any sound may (a second more for the
+// resampler's rounding) before converting anything.
+Mix_Chunk* SdlAudio::load(std::span<const std::uint8_t> wav) {
+    const auto format = mixerFormat();
+    if (!format) return nullptr;
+    const auto limit = std::size_t(format->bytesPerSecond() * (sound::longestSoundMs / 1000 + 1));
+    auto samples = convertWav(wav, *format, limit);
+    if (!samples) return nullptr;
+    samples_ = std::move(*samples);
+    return Mix_QuickLoad_RAW(samples_.data(), Uint32(samples_.size()));
 }
 
 std::optional<std::uint64_t> SdlAudio::rest(std::uint64_t nowMs) {
@@ -111,13 +127,11 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
     silentSince_.reset();
     sound_times::halting();
     Mix_HaltChannel(0);
+    // the chunk plays from samples_, which the next load replaces
     if (current_) Mix_FreeChunk(current_);
-    current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(p.wav.data(), int(p.wav.size())), 1);
-    if (!current_) {
-        // a file whose header looked right but that the mixer can't decode
-        const auto& alert = sound::alertWav();
-        current_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), int(alert.size())), 1);
-    }
+    current_ = load(p.wav);
+    // a file whose header looked right but that SDL can't decode
+    if (!current_) current_ = load(sound::alertWav());
     if (!current_) return 0;
     sound_times::starting(p.name, *current_, p.mode == sound::Mode::Sync);
     begun_ = false;

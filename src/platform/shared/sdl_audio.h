@@ -2,6 +2,8 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "sound/audio_out.h"
 
@@ -50,6 +52,7 @@ public:
 private:
     bool openDevice();
     void closeDevice();
+    Mix_Chunk* load(std::span<const std::uint8_t> wav);
     static void noteBegun(int channel, void* stream, int length, void* self);
     static int noteLost(void* self, SDL_Event* event);
 
@@ -60,6 +63,7 @@ private:
     std::optional<std::uint64_t> silentSince_;
     std::atomic<bool> begun_ = false;  // the mixer's thread has begun the current sound
     Mix_Chunk* current_ = nullptr;
+    std::vector<std::uint8_t> samples_;  // what current_ plays, in the mixer's format
 };
 
 }  // namespace platform
