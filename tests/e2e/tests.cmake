@@ -16,8 +16,9 @@ endfunction()
 pn_e2e(e2e_smoke smoke.sh)
 pn_e2e(e2e_smoke_with_window_manager smoke.sh wm)
 pn_e2e(e2e_sound_reaches_device sound_reaches_device.sh)
-# A sound file of 70 minutes is refused at once.
+# A sound file of 70 minutes is refused at once; a stop in the middle of a spoken word leaves it whole.
 pn_e2e(e2e_odd_sound_file odd_sound_file.sh)
+pn_e2e(e2e_stop_during_sentence stop_during_sentence.sh)
 pn_e2e(e2e_missing_picture missing_picture.sh)
 pn_e2e(e2e_quit_through_door quit_through_door.sh)
 pn_e2e(e2e_quit_through_door_with_window_manager quit_through_door.sh wm)

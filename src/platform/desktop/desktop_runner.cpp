@@ -14,6 +14,7 @@
 #include "platform/desktop/first_frame.h"
 #include "platform/shared/scale.h"
 #include "platform/shared/sound_times.h"
+#include "platform/shared/sound_wait.h"
 #include "platform/desktop/wm_close.h"
 
 namespace platform {
@@ -243,12 +244,19 @@ std::optional<ui::Point> DesktopRunner::pointInBox(const SDL_Event& ev) {
 // game stands still for the desktop too (it answers no ping meanwhile). An
 // end asked for by a signal or by the window manager's close cuts the wait
 // short. What came meanwhile is read afterwards: clicks and keys are
-// dropped, a drag's release and window events kept.
+// dropped, a drag's release and window events kept. A stop of the whole
+// program in the middle of the sound lengthens the wait by as long (see
+// SoundWait).
 void DesktopRunner::waitWhileSoundPlays(std::int64_t until) {
     const bool dragging = loop_.captured() != nullptr;
+    const std::int64_t start = std::int64_t(SDL_GetTicks64());
+    const std::int64_t end = start + loop_.clock().realMs(until - loop_.clock().now());
+    SoundWait sound(start, platform_.sdlAudio().progress());
     SDL_Event ev;
     for (;;) {
-        const std::int64_t left = loop_.clock().realMs(until - loop_.clock().now());
+        const std::int64_t now = std::int64_t(SDL_GetTicks64());
+        sound.look(now, platform_.sdlAudio().progress());
+        const std::int64_t left = end + sound.stoppedMs() - now;
         if (left <= 0 || mustEnd()) break;
         const int slice = int(std::min<std::int64_t>(left, 20));
         if (!box_.sdl) {

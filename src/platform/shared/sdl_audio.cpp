@@ -134,18 +134,26 @@ std::int64_t SdlAudio::play(const sound::Playback& p) {
     if (!current_) current_ = load(sound::alertWav());
     if (!current_) return 0;
     sound_times::starting(p.name, *current_, p.mode == sound::Mode::Sync);
-    begun_ = false;
-    Mix_RegisterEffect(0, noteBegun, nullptr, this);
+    mixed_ = 0;
+    Mix_RegisterEffect(0, noteMixed, nullptr, this);
     Mix_PlayChannel(0, current_, p.mode == sound::Mode::Loop ? -1 : 0);
     // The mixer begins the sound with its next chunk: a sound waited for is
     // waited for from then on, or the next sound would cut off its end. A
     // device that has stopped is not waited for long.
     if (awaitStart_ && p.mode == sound::Mode::Sync)
-        for (int ms = 0; ms < 100 && !begun_; ++ms) SDL_Delay(1);
+        for (int ms = 0; ms < 100 && mixed_ == 0; ++ms) SDL_Delay(1);
     return decodedLength(*current_);
 }
 
-void SdlAudio::noteBegun(int, void*, int, void* self) { static_cast<SdlAudio*>(self)->begun_ = true; }
+void SdlAudio::noteMixed(int, void*, int length, void* self) { static_cast<SdlAudio*>(self)->mixed_ += length; }
+
+std::optional<DeviceProgress> SdlAudio::progress() const {
+    if (!open_ || !current_) return std::nullopt;
+    const std::int64_t bytesPerSecond = mixerBytesPerSecond();
+    if (bytesPerSecond <= 0) return std::nullopt;
+    const std::int64_t mixed = mixed_;
+    return DeviceProgress{mixed * 1000 / bytesPerSecond, mixed >= std::int64_t(current_->alen) || !Mix_Playing(0)};
+}
 
 // On the audio thread, where SDL reports the open device gone: a removal
 // with a device number is about a device that is open, and the mixer's is

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/shared/sound_wait.h"
 #include "sound/audio_out.h"
 
 struct Mix_Chunk;
@@ -47,13 +48,16 @@ public:
     // closed at once.
     std::optional<std::uint64_t> rest(std::uint64_t nowMs);
     bool open() const { return open_; }
+    // How much of the sound started last the mixer has handed to the
+    // device; nothing while the device is closed.
+    std::optional<DeviceProgress> progress() const;
     static std::uint32_t finishedEvent();
 
 private:
     bool openDevice();
     void closeDevice();
     Mix_Chunk* load(std::span<const std::uint8_t> wav);
-    static void noteBegun(int channel, void* stream, int length, void* self);
+    static void noteMixed(int channel, void* stream, int length, void* self);
     static int noteLost(void* self, SDL_Event* event);
 
     bool awaitStart_;
@@ -61,7 +65,7 @@ private:
     bool silenceTold_ = false;
     std::atomic<bool> lost_ = false;  // SDL reported the open device gone
     std::optional<std::uint64_t> silentSince_;
-    std::atomic<bool> begun_ = false;  // the mixer's thread has begun the current sound
+    std::atomic<std::int64_t> mixed_ = 0;  // bytes of the current sound the mixer's thread has mixed
     Mix_Chunk* current_ = nullptr;
     std::vector<std::uint8_t> samples_;  // what current_ plays, in the mixer's format
 };
