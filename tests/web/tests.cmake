@@ -1,6 +1,7 @@
-# The web build played in headless chromium, when the test command built it
-# (PN_WEB_SITE names its site folder). puppeteer-core is installed once,
-# before the browser tests, which then run side by side.
+# The web build played in headless chromium, Firefox ESR and WebKitGTK, when
+# the test command built it (PN_WEB_SITE names its site folder).
+# puppeteer-core is installed once, before the browser tests, which then run
+# side by side.
 set(PN_WEB_SITE "" CACHE PATH "The web build's site folder, for the browser tests")
 if(PN_WEB_SITE)
   add_test(NAME web_install COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh install)
@@ -10,7 +11,18 @@ if(PN_WEB_SITE)
   add_test(NAME web_play_in_browser COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE})
   set_tests_properties(web_play_in_browser PROPERTIES LABELS "e2e;web" TIMEOUT 900 COST 950 FIXTURES_REQUIRED web_packages
                        ENVIRONMENT "${PN_LIST_GAMES_ENV}")
+  # storage the page can't use, a damaged record, two tabs at once
+  add_test(NAME web_rough_page COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} rough_page.mjs)
+  set_tests_properties(web_rough_page PROPERTIES LABELS "e2e;web" TIMEOUT 300 FIXTURES_REQUIRED web_packages
+                       ENVIRONMENT "${PN_LIST_GAMES_ENV}")
   add_test(NAME web_site_update COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} site_update.mjs
            ${PROJECT_SOURCE_DIR}/web/ServiceWorker.cmake ${PROJECT_SOURCE_DIR}/web/sw.js.in)
   set_tests_properties(web_site_update PROPERTIES LABELS "e2e;web" TIMEOUT 120 FIXTURES_REQUIRED web_packages)
+  # a game won, kept and refused a second tab in Firefox ESR and in
+  # WebKitGTK, Safari's engine (half a minute each)
+  foreach(engine firefox webkit)
+    add_test(NAME web_play_in_${engine} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} play_in_engine.mjs ${engine})
+    set_tests_properties(web_play_in_${engine} PROPERTIES LABELS "e2e;web" TIMEOUT 180 FIXTURES_REQUIRED web_packages
+                         ENVIRONMENT "${PN_LIST_GAMES_ENV}")
+  endforeach()
 endif()

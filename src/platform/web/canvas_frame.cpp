@@ -34,14 +34,38 @@ void drawLayer(std::vector<std::uint32_t>& frame, int stride, ui::Rect area, con
     // even block with soft edges of at most one canvas pixel
     const std::vector<ScaleTap> columns = scaleTaps(r.left - place.left, r.width, place.width, b.width(), b.width());
     const std::vector<ScaleTap> rows = scaleTaps(r.top - place.top, r.height, place.height, b.height(), b.height());
+    // A row of the picture made as wide as the canvas area once, for all the
+    // canvas rows that show it: most canvas pixels are then a copy.
+    std::vector<ui::Pixel> upper(columns.size()), lower(columns.size());
+    int upperRow = -1, lowerRow = -1;
+    const auto widen = [&](int from, std::vector<ui::Pixel>& line) {
+        const ui::Pixel* in = b.row(from);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const ScaleTap& c = columns[i];
+            line[i] = c.weight ? mixPixels(in[c.first], in[c.second], c.weight) : in[c.first];
+        }
+    };
     for (int y = r.top; y < r.bottom(); ++y) {
-        std::uint32_t* out = frame.data() + std::size_t(y) * std::size_t(stride) + std::size_t(r.left);
         const ScaleTap& row = rows[std::size_t(y - r.top)];
-        const ui::Pixel* upper = b.row(row.first);
-        const ui::Pixel* lower = b.row(row.second);
-        for (const ScaleTap& c : columns)
-            *out++ = toCanvas(mixPixels(mixPixels(upper[c.first], upper[c.second], c.weight),
-                                        mixPixels(lower[c.first], lower[c.second], c.weight), row.weight));
+        if (row.first != upperRow) {
+            if (row.first == lowerRow) {
+                std::swap(upper, lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                widen(row.first, upper);
+                upperRow = row.first;
+            }
+        }
+        std::uint32_t* out = frame.data() + std::size_t(y) * std::size_t(stride) + std::size_t(r.left);
+        if (row.weight == 0 || row.second == row.first) {
+            for (const ui::Pixel p : upper) *out++ = toCanvas(p);
+            continue;
+        }
+        if (row.second != lowerRow) {
+            widen(row.second, lower);
+            lowerRow = row.second;
+        }
+        for (std::size_t i = 0; i < upper.size(); ++i) *out++ = toCanvas(mixPixels(upper[i], lower[i], row.weight));
     }
 }
 
