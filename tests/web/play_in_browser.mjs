@@ -18,9 +18,9 @@
 // Every win is checked in the stored m1.dat. Set E2E_SHOTS to a folder to
 // keep screenshots, PLAY_RATE for another pace than ten times the game's.
 // Usage: node play_in_browser.mjs SITE_FOLDER
-import {GameView, fail, firstPaint, not, openPage, reddish, same, screenPixel, screenPixels, serve, sleep, startBrowser, storedFile,
-        yellowish} from './site.mjs';
-import {Player, dialogForm, door, figure, games, savedWins, yes} from '../play/games.mjs';
+import {GameView, chooseFigure, escapeIntro, fail, firstPaint, openPage, reddish, same, screenPixel, screenPixels, serve, sleep, startBrowser,
+        storedFile, yellowish} from './site.mjs';
+import {Player, dialogForm, door, games, savedWins, yes} from '../play/games.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: play_in_browser.mjs SITE_FOLDER'));
 const desk = {width: 1300, height: 900};  // the game at scale 2
@@ -223,14 +223,6 @@ try {
   site.close();
 }
 
-// Esc skips the intro; returns the selection's colour at the door's place.
-async function escapeIntro(page, view) {
-  await page.keyboard.press('Escape');
-  const meadow = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'Esc did not bring the figure selection');
-  await view.idle();
-  return meadow;
-}
-
 // Taps the intro, as a child without Esc would; returns the selection's
 // colour at the door's place.
 async function tapAwayIntro(page, view) {
@@ -238,14 +230,6 @@ async function tapAwayIntro(page, view) {
   const selection = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'a tap did not end the intro');
   await view.idle();
   return selection;
-}
-
-// The leftmost figure, and the room's welcome heard.
-async function chooseFigure(view, selection) {
-  await view.click(...figure);
-  await view.waitPixel(5000, ...door, not(same(selection)), 'no room after choosing a figure');
-  await view.busy(5000);
-  await view.idle();
 }
 
 // The game window lies wholly on the page, centred along at least one

@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
-import {WINDOW, fail, gameMs, rate, sleep} from '../play/view.mjs';
+import {door, figure} from '../play/games.mjs';
+import {WINDOW, fail, gameMs, not, rate, same, sleep} from '../play/view.mjs';
 
 export {fail, sleep};
 export {not, reddish, same, yellowish} from '../play/view.mjs';
@@ -19,8 +20,10 @@ const types = {
 };
 
 // Serves the folder; what the browser accepts gzipped is sent gzipped, as a
-// web server would. Counts the bytes sent.
-export function serve(folder) {
+// web server would. Counts the bytes sent. A `prelude` (HTML) is put into
+// every page before its first script: for browsers whose driver can't run a
+// script in a new document before the page's own.
+export function serve(folder, {prelude = ''} = {}) {
   const sent = {bytes: 0, files: []};
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
@@ -31,6 +34,7 @@ export function serve(folder) {
         res.writeHead(404);
         return res.end();
       }
+      if (prelude && target.endsWith('.html')) body = Buffer.from(String(body).replace('<script', prelude + '<script'));
       const headers = {'Content-Type': types[path.extname(target)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         body = zlib.gzipSync(body, {level: 6});
@@ -247,6 +251,22 @@ export class GameView {
     const bytes = await storedFile(this.page, 'm1.dat');
     return bytes ? String.fromCharCode(...bytes) : null;
   }
+}
+
+// Esc skips the intro; returns the selection's colour at the door's place.
+export async function escapeIntro(page, view) {
+  await page.keyboard.press('Escape');
+  const meadow = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'Esc did not bring the figure selection');
+  await view.idle();
+  return meadow;
+}
+
+// The leftmost figure, and the room's welcome heard.
+export async function chooseFigure(view, selection) {
+  await view.click(...figure);
+  await view.waitPixel(5000, ...door, not(same(selection)), 'no room after choosing a figure');
+  await view.busy(5000);
+  await view.idle();
 }
 
 // Pixels of a screenshot of the page, at [x, y] points: what is really on
