@@ -154,9 +154,10 @@ async function playShapes(view, {filledBefore = 0, leaveAfter = Infinity} = {}) 
     }
     // After the last part the finished locomotive drives off, which it
     // does only with every part red; at a faster clock that may be over
-    // before the game is found back in its loop: watched from the drag on.
+    // before the game is found back in its loop: watched from the drag on,
+    // left of the lower left square part, which passes there for a while.
     const last = shown + filled + 1 === drops.length;
-    if (last) drove = view.watchPixel(30000, ...at(5, 250), reddish);
+    if (last) drove = view.watchPixel(30000, ...at(5, 176), reddish);
     await view.drag(...at(hx + 10, hy + 10), ...at(tx + 10, ty + 10));
     await view.idle();
     if (!last && !(await is(view, at(mx, my), red))) fail(`the part at (${tx}, ${ty}) did not turn red`);
