@@ -2,6 +2,7 @@
 // port of localhost, Debian's chromium started headless, pages whose game
 // runs at the tests' pace, and the game's canvas read and driven in the game
 // window's own pixels: a view of the play description (tests/play/view.mjs).
+import crypto from 'node:crypto';
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -19,8 +20,24 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the folder; what the browser accepts gzipped is sent gzipped, as a
-// web server would. Counts the bytes sent. A `prelude` (HTML) is put into
+// The headers the README asks a parent's web server to send: the page may
+// run only its own files and WebAssembly, and no file is read as another
+// type than the one it is sent as.
+export const siteHeaders = {
+  'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; " +
+    "img-src 'self' data:; object-src 'none'; base-uri 'none'; frame-ancestors 'none'",
+  'X-Content-Type-Options': 'nosniff',
+};
+
+// The policy with a prelude's own inline scripts allowed by their checksum.
+function policyFor(prelude) {
+  const sums = [...prelude.matchAll(/<script>([\s\S]*?)<\/script>/g)]
+    .map((m) => `'sha256-${crypto.createHash('sha256').update(m[1]).digest('base64')}'`);
+  return siteHeaders['Content-Security-Policy'].replace("script-src 'self'", ["script-src 'self'", ...sums].join(' '));
+}
+
+// Serves the folder with the headers above; what the browser accepts
+// gzipped is sent gzipped, as a web server would. Counts the bytes sent. A `prelude` (HTML) is put into
 // every page before its first script: for browsers whose driver can't run a
 // script in a new document before the page's own.
 export function serve(folder, {prelude = ''} = {}) {
@@ -35,7 +52,8 @@ export function serve(folder, {prelude = ''} = {}) {
         return res.end();
       }
       if (prelude && target.endsWith('.html')) body = Buffer.from(String(body).replace('<script', prelude + '<script'));
-      const headers = {'Content-Type': types[path.extname(target)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
+      const headers = {'Content-Type': types[path.extname(target)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+                       ...siteHeaders, 'Content-Security-Policy': policyFor(prelude)};
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         body = zlib.gzipSync(body, {level: 6});
         headers['Content-Encoding'] = 'gzip';
