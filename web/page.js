@@ -57,6 +57,9 @@
   };
   document.getElementById('play').addEventListener('click', function () {
     askFullScreen();
+    // The children's progress is kept even where the browser makes room
+    // (it may clear a site's storage otherwise), where the browser agrees.
+    if (!start.played && navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
     var SDL2 = Module.SDL2 = Module.SDL2 || {};
     if (!SDL2.audioContext && window.AudioContext) SDL2.audioContext = new AudioContext();
     if (SDL2.audioContext && SDL2.audioContext.state === 'suspended') SDL2.audioContext.resume();
