@@ -76,7 +76,11 @@ int WebRunner::run() {
         syncPad();
         present();
         if (loop_.exitStatus()) break;
-        if (const int timeout = waitTimeout(); timeout != 0) browser::waitForInput(timeout);
+        // The page gets its turn after every frame, also while timers are
+        // already due again (a large canvas whose frames take longer than a
+        // timer's interval): only then does the browser show the frame put
+        // onto the canvas and take the pointer's events.
+        browser::waitForInput(waitTimeout());
     }
     return *loop_.exitStatus();
 }

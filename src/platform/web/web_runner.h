@@ -23,7 +23,8 @@ namespace platform {
 // window lies centred over it and the error box over both, all composed into
 // one picture; a pointer event goes to the topmost of them under it, in that
 // window's own pixels. Between events the page is left to itself until the
-// next timer is due.
+// next timer is due, and after every frame at least for a moment, so that
+// the frame is shown even while the game's timers keep it busy.
 //
 // While a sound is waited for the game stands still, as on the desktop: the
 // clicks and keys that come meanwhile are dropped (a button released still
