@@ -74,7 +74,11 @@ export function serve(folder, {prelude = ''} = {}) {
 }
 
 export async function startBrowser(width, height) {
-  const args = [`--window-size=${width},${height}`];
+  // A screen as large as the window: headless chromium's own is 800 × 600,
+  // and a page put into full screen (the tablet's play tap) would shrink the
+  // window to it, beneath the emulated tablet's 1024 × 768; touches beyond
+  // it then come as events the game can't cancel.
+  const args = [`--window-size=${width},${height}`, `--screen-info={0,0 ${width}x${height}}`];
   // chromium's sandbox needs user namespaces, which a root account in a container lacks
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
