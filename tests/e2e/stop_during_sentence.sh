@@ -24,7 +24,10 @@ kill -STOP "$GAME_PID"
 sleep 2
 kill -CONT "$GAME_PID"
 wait_until 100 grep -q "^sound-times play .* auf.wav" "$log" || fail "the welcome did not go on after the stop"
-# the mixer mixes a chunk ahead: what a cut leaves of it is not heard anyway
+# The mixer mixes a chunk (about 46 ms) ahead, and on a busy machine the
+# game looks at the device a little late on either side of the stop: up to
+# a tenth of a second is the measure's own spread (without the stop's time
+# added to the wait, the cut is more than a second: the rest of the word).
 cut=$(awk '$2 == "cut" && $4 == "gut.wav" { print $5 }' "$log")
-[[ -z "$cut" ]] || awk -v ms="$cut" 'BEGIN { exit !(ms < 50) }' || fail "the stop cut $cut ms off gut.wav"
+[[ -z "$cut" ]] || awk -v ms="$cut" 'BEGIN { exit !(ms < 100) }' || fail "the stop cut $cut ms off gut.wav"
 echo "a stop of 2 s in the middle of gut.wav: the word was heard whole${cut:+ (but $cut ms)}"
