@@ -10,7 +10,10 @@
 //    running game answers every newcomer, and a tab that decides to run
 //    says so at once, so that rivals still listening give way too. Two tabs
 //    opened in the same instant both hear each other's number, and only
-//    the smaller one runs.
+//    the smaller one runs. A busy machine may deliver that news late, so
+//    a tab that decided to run still writes its number in the browser's
+//    database, in one transaction that reads first: of tabs that decided
+//    within a moment of one another, only the first to write runs.
 window.pnOneTab = function (run, refuse) {
   if (navigator.locks) {
     navigator.locks.request('pummelnest', {ifAvailable: true}, function (lock) {
@@ -36,16 +39,58 @@ window.pnOneTab = function (run, refuse) {
     }
   };
   channel.postMessage({type: 'claim', number: me});
+  function giveWay() {
+    state = 'refused';
+    channel.close();
+    refuse();
+  }
   setTimeout(function () {
-    if (heardRunning || smallerRival) {
-      state = 'refused';
-      channel.close();
-      return refuse();
-    }
-    state = 'running';
-    channel.postMessage({type: 'running'});
-    run();
+    if (heardRunning || smallerRival) return giveWay();
+    state = 'deciding';
+    firstToWrite(me, function (first) {
+      if (!first || heardRunning) return giveWay();
+      state = 'running';
+      channel.postMessage({type: 'running'});
+      run();
+    });
   }, listenMs);
+
+  // Whether this tab is the first of those deciding now to write its
+  // number; where the browser keeps no database for the page, the channel
+  // alone decides. The number stays a moment (and goes with the page).
+  function firstToWrite(number, done) {
+    var answered = false;
+    function answer(first) {
+      if (!answered) done(first);
+      answered = true;
+    }
+    var momentMs = 1500;
+    try {
+      var open = indexedDB.open('pummelnest-one-tab', 1);
+      open.onupgradeneeded = function () { open.result.createObjectStore('decided'); };
+      open.onerror = function () { answer(true); };
+      open.onsuccess = function () {
+        var db = open.result, first = true;
+        var t = db.transaction('decided', 'readwrite'), store = t.objectStore('decided');
+        var read = store.get('tab');
+        read.onsuccess = function () {
+          var other = read.result;
+          if (other && other.number !== number && Math.abs(Date.now() - other.at) < momentMs) first = false;
+          else store.put({number: number, at: Date.now()}, 'tab');
+        };
+        t.oncomplete = function () {
+          answer(first);
+          if (!first) return;
+          window.addEventListener('pagehide', function () {
+            try { db.transaction('decided', 'readwrite').objectStore('decided').delete('tab'); } catch (e) { /* gone */ }
+          });
+        };
+        t.onabort = function () { answer(true); };
+      };
+    } catch (e) {
+      answer(true);
+    }
+  }
 
   // 52 random bits, as a number that two tabs compare alike
   function randomNumber() {

@@ -166,8 +166,9 @@ try {
       if (running !== 1 || decided.includes('undecided'))
         fail(`two tabs at once ${locks ? 'with' : 'without'} the locks, round ${round}: ${decided.join(', ')}`);
       await Promise.all(pages.map((p) => p.close()));
-      // a closed tab lets go of its lock a moment later
-      if (locks) await sleep(100);
+      // a closed tab lets go of its lock a moment later; without the locks
+      // the winner's number stays in the database for a moment
+      await sleep(locks ? 100 : 1600);
     }
     console.log(`two tabs at once, 20 times ${locks ? 'with' : 'without'} the browser's locks: exactly one ran the game`);
     await context.close();
