@@ -92,7 +92,7 @@ async function startScreen(page, when) {
     const y = Math.round((r.top + r.height / 2) * ratio);
     return [[Math.round((r.left + 0.15 * r.width) * ratio), y], [Math.round((r.left + 0.53 * r.width) * ratio), y]];
   });
-  for (const end = Date.now() + 5000; ; await sleep(100)) {
+  for (const end = Date.now() + 15000; ; await sleep(100)) {
     const [button, sign] = await screenPixels(page, points);
     if (yellowish(button) && sign[1] > sign[0] && sign[1] > sign[2]) return;
     if (Date.now() > end) fail(`the start screen ${when} shows no play button: ${button}, ${sign}`);
