@@ -19,16 +19,9 @@ Module.pn = (function () {
     window.addEventListener(type, wakeSoon, {capture: true, passive: true});
   }
 
-  // Out of sight the page's sound stands still, to go on where it was, and
-  // what was saved is in the browser's storage before the page may be closed.
+  // What was saved is in the browser's storage before the page may be closed.
   document.addEventListener('visibilitychange', () => {
-    const sound = Module.SDL2 && Module.SDL2.audioContext;
-    if (document.visibilityState === 'hidden') {
-      if (sound && sound.state === 'running') sound.suspend();
-      Module.pn.saveStorage();
-    } else if (sound && sound.state === 'suspended') {
-      sound.resume();
-    }
+    if (document.visibilityState === 'hidden') Module.pn.saveStorage();
   });
 
   return {

@@ -42,7 +42,7 @@
 
   window.Module = {canvas: canvas};
   // The start screen's click: the program may not be there yet, so the
-  // click is kept for it. The page's one sound context is made here, as
+  // click is kept for it. The page's one sound context (sound.js) is made here, as
   // browsers let a page play sound only after a visitor's action.
   var start = window.pnStart = {
     clicked: false,
@@ -60,9 +60,9 @@
     // The children's progress is kept even where the browser makes room
     // (it may clear a site's storage otherwise), where the browser agrees.
     if (!start.played && navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-    var SDL2 = Module.SDL2 = Module.SDL2 || {};
-    if (!SDL2.audioContext && window.AudioContext) SDL2.audioContext = new AudioContext();
-    if (SDL2.audioContext && SDL2.audioContext.state === 'suspended') SDL2.audioContext.resume();
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!window.pnAudio && Context) window.pnAudio = new Context();
+    if (window.pnAudio && window.pnAudio.state === 'suspended') window.pnAudio.resume();
     startScreen.hidden = true;
     noStore.hidden = true;
     canvas.hidden = false;

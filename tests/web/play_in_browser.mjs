@@ -76,7 +76,7 @@ try {
   // Its click starts the intro with its sound; Esc skips to the selection.
   await page.click('#play');
   await page.waitForFunction(() => !document.getElementById('canvas').hidden, {timeout: 5000});
-  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running',
+  await page.waitForFunction(() => window.pnAudio && window.pnAudio.state === 'running',
                              {timeout: 10000}).catch(() => fail('the page\'s sound did not start with the click'));
   await page.waitForFunction(() => window.pnHeard > 0.01, {timeout: 15000}).catch(() => fail('no sound reached the audio output'));
   console.log(`the intro's sound reached the audio output (peak ${(await page.evaluate(() => window.pnHeard)).toFixed(2)})`);
@@ -117,7 +117,7 @@ try {
   await setHidden(page, true);
   const hiddenAt = await finger.sum(0, 0, 631, 424);
   await sleep(1500);
-  if ((await page.evaluate(() => Module.SDL2.audioContext && Module.SDL2.audioContext.state)) === 'running') fail('the sound plays on in a hidden page');
+  if ((await page.evaluate(() => window.pnAudio && window.pnAudio.state)) === 'running') fail('the sound plays on in a hidden page');
   if ((await finger.sum(0, 0, 631, 424)) !== hiddenAt) fail('the game went on in a hidden page');
   await setHidden(page, false);
 

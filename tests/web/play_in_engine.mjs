@@ -45,7 +45,7 @@ try {
   const heard = sink.record();
   await page.click('#play');
   await page.waitForFunction(() => !document.getElementById('canvas').hidden, {timeout: 5000});
-  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running', {timeout: 10000})
+  await page.waitForFunction(() => window.pnAudio && window.pnAudio.state === 'running', {timeout: 10000})
     .catch(() => fail('the page\'s sound did not start with the play tap'));
   for (const end = Date.now() + 15000; heard.peak() < 2000; await sleep(50))
     if (Date.now() > end) fail(`no sound reached the sound output (peak ${heard.peak()})`);

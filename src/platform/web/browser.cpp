@@ -20,6 +20,8 @@ EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs, int forSound), { await Modu
 EM_ASYNC_JS(void, pn_await_start, (), { await Module.pn.awaitStart(); });
 EM_JS(int, pn_page_hidden, (), { return document.visibilityState === 'hidden' ? 1 : 0; });
 EM_JS(int, pn_has_touch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
+EM_JS(void, pn_play_sound, (const void* bytes, int size, int loop),
+      { Module.pnSound.play(HEAPU8.slice(bytes, bytes + size), loop !== 0); });
 EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
 EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
 EM_JS(int, pn_take_storage_failure, (char* out, int size), {
@@ -45,6 +47,7 @@ void waitForInput(int timeoutMs, Waiting what) { pn_wait_for_input(timeoutMs, wh
 void awaitStart() { pn_await_start(); }
 bool pageHidden() { return pn_page_hidden() != 0; }
 bool hasTouch() { return pn_has_touch() != 0; }
+void playSound(std::span<const std::uint8_t> file, bool loop) { pn_play_sound(file.data(), int(file.size()), loop); }
 void saveStorage() { pn_save_storage(); }
 void awaitStorage() { pn_await_storage(); }
 std::optional<std::string> takeStorageFailure() {

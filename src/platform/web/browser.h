@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ui/geometry.h"
@@ -40,6 +41,10 @@ void awaitStart();
 bool pageHidden();
 // Whether the device takes touches (a tablet, a phone, a touch screen).
 bool hasTouch();
+
+// Plays a sound file (WAV) in the page's audio, cutting off the one
+// playing; a loop plays until the next sound.
+void playSound(std::span<const std::uint8_t> file, bool loop);
 
 // Starts writing the progress folder through to the browser's storage;
 // writes asked for while one runs follow it.

@@ -26,14 +26,12 @@ WebPlatform::WebPlatform(ui::Point gameSize) : gameSize_(gameSize) {
     if (!window_) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     layOut(page, browser::pixelRatio());
     touch_ = browser::hasTouch();
-    audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<TtfFonts>(pageFontFile);
 }
 
 WebPlatform::~WebPlatform() {
     cursors_.clear();
     fonts_.reset();
-    audio_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }

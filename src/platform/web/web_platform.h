@@ -3,9 +3,9 @@
 
 #include "app/platform.h"
 #include "platform/web/canvas_layout.h"
-#include "platform/shared/sdl_audio.h"
 #include "platform/shared/sdl_cursors.h"
 #include "platform/shared/ttf_fonts.h"
+#include "platform/web/web_audio.h"
 #include "runtime/clock.h"
 
 struct SDL_Cursor;
@@ -13,8 +13,8 @@ struct SDL_Window;
 
 namespace platform {
 
-// The browser: SDL2 on the page's one canvas, sound through SDL_mixer into
-// the page's audio, the one font the page carries, the real clock. The game
+// The browser: SDL2 on the page's one canvas, sound through the page's own
+// audio, the one font the page carries, the real clock. The game
 // sees a screen as large as the page at the splash's scale.
 class WebPlatform : public app::Platform {
 public:
@@ -24,8 +24,7 @@ public:
 
     runtime::Clock& clock() override { return clock_; }
     runtime::RealClock& realClock() { return clock_; }
-    sound::AudioOut& audio() override { return *audio_; }
-    SdlAudio& sdlAudio() { return *audio_; }
+    sound::AudioOut& audio() override { return audio_; }
     ui::Fonts& fonts() override { return *fonts_; }
     ui::Point screenSize() override { return layout_.splashSize(); }
     void registerCursor(int number, const app::CursorImage& image) override;
@@ -60,7 +59,7 @@ private:
     double ratio_ = 1;
     ui::Point pad_;
     bool touch_ = false;
-    std::unique_ptr<SdlAudio> audio_;
+    WebAudio audio_;
     std::unique_ptr<TtfFonts> fonts_;
     SdlCursors cursors_;
 };

@@ -11,14 +11,6 @@
 
 namespace platform {
 
-namespace {
-
-// While a sound plays the loop looks at the mixer this often, to rest the
-// device once it has gone quiet.
-constexpr int playingCheckMs = 250;
-
-}  // namespace
-
 WebRunner::WebRunner(WebPlatform& platform, runtime::EventLoop& loop, ui::Window& splash, ui::Window& game,
                      const std::vector<app::OnScreenKeys>& onScreenKeys, ProgressMirror& progress)
     : platform_(platform), loop_(loop), onScreenKeys_(onScreenKeys), progress_(progress), core_(loop, platform.fonts(), [&platform](int cursor) { return platform.cursor(cursor); }) {
@@ -51,10 +43,6 @@ void WebRunner::relayout() {
 
 int WebRunner::waitTimeout() {
     std::optional<std::int64_t> wait = core_.waitMs({splash_.ui, game_.ui});
-    if (wait == 0) return 0;
-    SdlAudio& audio = platform_.sdlAudio();
-    if (auto rest = audio.rest(SDL_GetTicks64())) wait = std::min<std::int64_t>(wait.value_or(*rest), std::int64_t(*rest));
-    else if (audio.open()) wait = std::min<std::int64_t>(wait.value_or(playingCheckMs), playingCheckMs);
     if (!wait) return -1;
     return int(std::min<std::int64_t>(*wait, std::numeric_limits<int>::max()));
 }
