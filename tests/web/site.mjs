@@ -14,10 +14,11 @@ import {WINDOW, fail, gameMs, not, rate, same, sleep} from '../play/view.mjs';
 export {fail, sleep};
 export {not, reddish, same, yellowish} from '../play/view.mjs';
 
-const types = {
+// The type each of the site's files is sent as (the benchmark's slow link too).
+export const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
+  '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg',
 };
 
 // The headers the README asks a parent's web server to send: the page may
