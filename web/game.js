@@ -36,6 +36,7 @@ Module.pn = (function () {
       context = canvas.getContext('2d', {alpha: false});
     },
     putPixels(frame, width, height, x, y, w, h) {
+      if (start.played) start.showComing(false);
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
       context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
     },
@@ -101,11 +102,15 @@ Module.pn = (function () {
   };
 })();
 
-// The stored progress is read before the program starts.
+// The start pack and the stored progress are read before the program starts;
+// the rest pack is fetched as soon as it runs.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
   // the tests play at a faster clock: they set this before the page runs
   if (window.pnClockRate) ENV.PUMMELNEST_CLOCK_RATE = String(window.pnClockRate);
+  addRunDependency('start pack');
+  Module.pnPacks.loadStart().then(() => removeRunDependency('start pack'));
   addRunDependency('progress');
   Module.pnStorage.load().then(() => removeRunDependency('progress'));
 });
+Module.onRuntimeInitialized = () => Module.pnPacks.fetchRest();

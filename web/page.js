@@ -1,15 +1,16 @@
 // The page around the game: the start screen and its play button, one game
 // at a time (one_tab.js), the whole screen on a tablet, the sign to turn an
 // upright phone, and a word for a parent where the progress can't be kept.
-// The program (pummelnest.js) is loaded only in the tab that runs the game.
+// The program is loaded only in the tab that runs the game; its files are
+// the ones index.html names (by their checksum). A new version of the site
+// is taken only here, on the start screen (updates.js).
 (function () {
   var startScreen = document.getElementById('start'), canvas = document.getElementById('canvas');
-  var noStore = document.getElementById('nostore');
+  var noStore = document.getElementById('nostore'), coming = document.getElementById('coming');
+  var files = window.pnFiles = JSON.parse(document.querySelector('meta[name="pn-files"]').content);
 
   // no long-press menu anywhere on the page
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-  // Kept by the browser after the first visit: it starts without a network.
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'});
 
   // On a tablet or a phone the game takes the whole screen from the play
   // tap on, where the browser lets a page do so; the browser's own gesture
@@ -40,7 +41,10 @@
   window.addEventListener('resize', updateTurn);
   new MutationObserver(updateTurn).observe(canvas, {attributes: true, attributeFilter: ['hidden']});
 
-  window.Module = {canvas: canvas};
+  window.Module = {
+    canvas: canvas,
+    locateFile: function (name) { return files[name] || name; },
+  };
   // The start screen's click: the program may not be there yet, so the
   // click is kept for it. The page's one sound context (sound.js) is made here, as
   // browsers let a page play sound only after a visitor's action.
@@ -54,6 +58,9 @@
       if (start.played) setTimeout(function () { noStore.hidden = true; }, 8000);
     },
     played: false,
+    // The sign that the game is coming, drawn without words: from the play
+    // tap until the game's first frame, and while it waits for its files.
+    showComing: function (on) { coming.hidden = !on; },
   };
   document.getElementById('play').addEventListener('click', function () {
     askFullScreen();
@@ -66,6 +73,7 @@
     startScreen.hidden = true;
     noStore.hidden = true;
     canvas.hidden = false;
+    start.showComing(true);
     start.played = true;
     start.clicked = true;
     if (start.waiter) start.waiter();
@@ -73,7 +81,7 @@
 
   pnOneTab(function () {
     var script = document.createElement('script');
-    script.src = 'pummelnest.js';
+    script.src = files['pummelnest.js'];
     document.body.appendChild(script);
   }, function () {
     startScreen.hidden = true;

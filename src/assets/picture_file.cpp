@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/bmp.h"
+#include "assets/late_files.h"
 #include "assets/names.h"
 #include "runtime/error.h"
 
@@ -31,7 +32,8 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 }  // namespace
 
 ui::Bitmap loadPictureFile(const std::filesystem::path& dir, std::string_view name) {
-    const auto path = resolveName(dir, name);
+    auto path = resolveName(dir, name);
+    if (!path && awaitLateFiles()) path = resolveName(dir, name);
     const auto bytes = path ? readWholeFile(*path) : std::nullopt;
     if (!bytes) throw runtime::Error(runtime::cannotOpenText(std::string(name)));
     return decodeBmp(*bytes);

@@ -1,12 +1,13 @@
 // The game in a web browser: the page shows the start screen; its click
 // starts the intro with its sound. Leaving by the door or at the end scene
 // brings the start screen back, as a page can't close itself. The pictures
-// and sounds come with the page (/game); the progress files live in the
-// browser's storage (/progress).
+// and sounds come with the page (/game), most sounds while the intro plays;
+// the progress files live in the browser's storage (/progress).
 #include <exception>
 #include <iostream>
 
 #include "app/unit1.h"
+#include "assets/late_files.h"
 #include "game/folders.h"
 #include "game/game.h"
 #include "platform/web/browser.h"
@@ -19,6 +20,8 @@ int main() {
         const game::Folders folders{"/game", "/progress", true, std::nullopt};
         platform::WebPlatform machine({app::TForm1::clientWidth, app::TForm1::clientHeight});
         platform::ProgressMirror stored(folders.progress);
+        // the sounds come while the intro plays (web/packs.js)
+        assets::setLateFiles({platform::browser::filesPending, platform::browser::awaitFiles});
         for (;;) {
             platform::browser::awaitStart();
             {

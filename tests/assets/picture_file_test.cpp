@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/invalid_picture.h"
+#include "assets/late_files.h"
 #include "bmp_builder.h"
 #include "runtime/error.h"
 #include "temp_dir.h"
@@ -42,6 +43,28 @@ TEST(LoadPictureFile, ReadsTheFileAgainEveryTime) {
     EXPECT_EQ(assets::loadPictureFile(dir.path(), "muster.bmp").at(0, 0), 0xFF0000u);
     dir.write("muster.bmp", flatBmp(4, 1, 0x0000FF));
     EXPECT_EQ(assets::loadPictureFile(dir.path(), "muster.bmp"), ui::Bitmap(4, 1, 0x0000FF));
+}
+
+// A picture still on its way is waited for once; one that doesn't come is
+// reported missing as on the desktop; nothing is waited for once all came.
+TEST(LoadPictureFile, WaitsForAPictureStillOnItsWay) {
+    testing_support::TempDir dir;
+    int waits = 0;
+    bool pending = true;
+    assets::setLateFiles({[&] { return pending; }, [&] {
+                              ++waits;
+                              dir.write("hase.bmp", flatBmp(3, 2, 0x804020));
+                              pending = false;
+                          }});
+    EXPECT_EQ(assets::loadPictureFile(dir.path(), "Hase.bmp"), ui::Bitmap(3, 2, 0x804020));
+    EXPECT_EQ(errorText(dir.path(), "tur.bmp"), "Datei tur.bmp kann nicht geöffnet werden");
+    EXPECT_EQ(waits, 1);
+
+    pending = true;  // still coming, but not the one asked for
+    assets::setLateFiles({[&] { return pending; }, [&] { ++waits, pending = false; }});
+    EXPECT_EQ(errorText(dir.path(), "tur.bmp"), "Datei tur.bmp kann nicht geöffnet werden");
+    EXPECT_EQ(waits, 2);
+    assets::setLateFiles({});
 }
 
 TEST(LoadPictureFile, ReportsFailuresInGerman) {

@@ -155,11 +155,11 @@ try {
         }, locks);
         // the election is all this looks at: the program itself is not needed
         await page.setRequestInterception(true);
-        page.on('request', (r) => (r.url().endsWith('/pummelnest.js') ? r.respond({contentType: 'text/javascript', body: ''}) : r.continue()));
+        page.on('request', (r) => (/\/pummelnest\.\w+\.js$/.test(r.url()) ? r.respond({contentType: 'text/javascript', body: ''}) : r.continue()));
       }
       await Promise.all(pages.map((p) => p.goto(site.url, {waitUntil: 'load'})));
       const decided = await Promise.all(pages.map((p) => p.waitForFunction(() => {
-        if (document.querySelector('script[src="pummelnest.js"]')) return 'runs';
+        if (document.querySelector('script[src^="pummelnest."]')) return 'runs';
         return document.getElementById('busy').hidden ? false : 'refused';
       }, {timeout: 10000, polling: 20}).then((h) => h.jsonValue()).catch(() => 'undecided')));
       const running = decided.filter((d) => d === 'runs').length;

@@ -38,7 +38,8 @@ function policyFor(prelude) {
 }
 
 // Serves the folder with the headers above; what the browser accepts
-// gzipped is sent gzipped, as a web server would. Counts the bytes sent. A `prelude` (HTML) is put into
+// gzipped is sent gzipped, as a web server would. Counts the bytes sent
+// and the files sent whole (not those answered "not modified"). A `prelude` (HTML) is put into
 // every page before its first script: for browsers whose driver can't run a
 // script in a new document before the page's own.
 export function serve(folder, {prelude = ''} = {}) {
@@ -53,8 +54,14 @@ export function serve(folder, {prelude = ''} = {}) {
         return res.end();
       }
       if (prelude && target.endsWith('.html')) body = Buffer.from(String(body).replace('<script', prelude + '<script'));
+      // a file asked for again comes as "not modified" where it is the same
+      const tag = `"${crypto.createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
       const headers = {'Content-Type': types[path.extname(target)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
-                       ...siteHeaders, 'Content-Security-Policy': policyFor(prelude)};
+                       ETag: tag, ...siteHeaders, 'Content-Security-Policy': policyFor(prelude)};
+      if (req.headers['if-none-match'] === tag) {
+        res.writeHead(304, headers);
+        return res.end();
+      }
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         body = zlib.gzipSync(body, {level: 6});
         headers['Content-Encoding'] = 'gzip';

@@ -15,9 +15,12 @@ if(PN_WEB_SITE)
   add_test(NAME web_rough_page COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} rough_page.mjs)
   set_tests_properties(web_rough_page PROPERTIES LABELS "e2e;web" TIMEOUT 300 FIXTURES_REQUIRED web_packages
                        ENVIRONMENT "${PN_LIST_GAMES_ENV}")
+  # the first visit's files kept once; a new version put on the server during a game
+  get_filename_component(web_build ${PN_WEB_SITE} DIRECTORY)
   add_test(NAME web_site_update COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} site_update.mjs
-           ${PROJECT_SOURCE_DIR}/web/ServiceWorker.cmake ${PROJECT_SOURCE_DIR}/web/sw.js.in)
-  set_tests_properties(web_site_update PROPERTIES LABELS "e2e;web" TIMEOUT 120 FIXTURES_REQUIRED web_packages)
+           ${PROJECT_SOURCE_DIR}/web/make_site.py ${web_build}/web/site.json)
+  set_tests_properties(web_site_update PROPERTIES LABELS "e2e;web" TIMEOUT 180 FIXTURES_REQUIRED web_packages
+                       ENVIRONMENT "${PN_LIST_GAMES_ENV}")
   # a game won, kept and refused a second tab in Firefox ESR and in
   # WebKitGTK, Safari's engine (half a minute each)
   foreach(engine firefox webkit)

@@ -22,6 +22,8 @@ EM_JS(int, pn_page_hidden, (), { return document.visibilityState === 'hidden' ? 
 EM_JS(int, pn_has_touch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
 EM_JS(void, pn_play_sound, (const void* bytes, int size, int loop),
       { Module.pnSound.play(HEAPU8.slice(bytes, bytes + size), loop !== 0); });
+EM_JS(int, pn_files_pending, (), { return Module.pnPacks.pending() ? 1 : 0; });
+EM_ASYNC_JS(void, pn_await_files, (), { await Module.pnPacks.awaitRest(); });
 EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
 EM_ASYNC_JS(void, pn_await_storage, (), { await Module.pn.awaitStorage(); });
 EM_JS(int, pn_take_storage_failure, (char* out, int size), {
@@ -48,6 +50,8 @@ void awaitStart() { pn_await_start(); }
 bool pageHidden() { return pn_page_hidden() != 0; }
 bool hasTouch() { return pn_has_touch() != 0; }
 void playSound(std::span<const std::uint8_t> file, bool loop) { pn_play_sound(file.data(), int(file.size()), loop); }
+bool filesPending() { return pn_files_pending() != 0; }
+void awaitFiles() { pn_await_files(); }
 void saveStorage() { pn_save_storage(); }
 void awaitStorage() { pn_await_storage(); }
 std::optional<std::string> takeStorageFailure() {

@@ -46,6 +46,11 @@ bool hasTouch();
 // playing; a loop plays until the next sound.
 void playSound(std::span<const std::uint8_t> file, bool loop);
 
+// Whether some of the game's files are still on their way to the page.
+bool filesPending();
+// Waits until they have come, showing the page's sign that the game is coming.
+void awaitFiles();
+
 // Starts writing the progress folder through to the browser's storage;
 // writes asked for while one runs follow it.
 void saveStorage();
