@@ -11,16 +11,23 @@
 //    stored.
 //  - A save that fails is told to the program once per visit (its error box
 //    names the file, as on the desktop); the game goes on.
+//  - A parent's file of the progress (parents.js) replaces all stored files
+//    at once; the program then writes nothing more, and the page is loaded
+//    anew to read them.
 // Loaded before the program (emcc --pre-js), after game.js.
 Module.pnStorage = (function () {
   const database = '/progress', store = 'FILE_DATA', version = 21, folder = '/progress';
   const asideDatabase = 'pummelnest-set-aside';
   const largest = 64 * 1024;
+  const fileMode = 33152;  // 0100600: a file readable by its owner only, as the game makes them
   const patienceMs = 5000;
   let db = null;
   const stored = new Map();  // file name -> the bytes last stored
   let failedFile = null;
   let told = false;
+  let replaced = false;
+  let loadEnded;
+  const loaded = new Promise((resolve) => { loadEnded = resolve; });
 
   function inTime(promise, what) {
     return new Promise((resolve, reject) => {
@@ -156,10 +163,46 @@ Module.pnStorage = (function () {
         this.usable = false;
       }
       if (!this.usable && window.pnStart) window.pnStart.cannotKeep();
+      loadEnded();
     },
     // Writes the files that changed since they were last stored.
     save() {
-      return this.usable ? write() : Promise.resolve();
+      return this.usable && !replaced ? write() : Promise.resolve();
+    },
+    // The stored files of the progress (a Map of name -> bytes) once they
+    // have been read; null where the storage can't be used.
+    async files() {
+      await loaded;
+      if (!this.usable) return null;
+      const files = new Map();
+      for (const record of await inTime(readAll(), 'reading the progress')) {
+        const file = record.key !== folder && fileOf(record.key, record.value);
+        if (file) files.set(file.name, file.contents);
+      }
+      return files;
+    },
+    // Replaces every stored file of the progress by these (a Map of name ->
+    // bytes) in one transaction: all of them, or where that fails (an
+    // exception) nothing. False, with nothing written, where the storage
+    // can't be used. Once replaced, the program's own files are never
+    // written over them: the page is to be loaded anew.
+    async replace(files) {
+      await loaded;
+      if (!this.usable) return false;
+      replaced = true;
+      let t = null;
+      try {
+        t = db.transaction([store], 'readwrite');
+        const records = t.objectStore(store);
+        records.delete(IDBKeyRange.bound(folder + '/', folder + '0', false, true));
+        files.forEach((contents, name) => records.put({timestamp: new Date(), mode: fileMode, contents}, folder + '/' + name));
+        await inTime(finished(t), 'replacing the progress');
+        return true;
+      } catch (e) {
+        replaced = false;
+        try { t.abort(); } catch (ignored) { /* ended already */ }
+        throw e;
+      }
     },
     // The file whose save failed, once per visit; null otherwise.
     takeFailure() {

@@ -7,26 +7,15 @@
 //  - two tabs opened in the same instant, twenty times with the browser's
 //    locks and twenty times without them: exactly one runs the game.
 // Usage: node rough_page.mjs SITE_FOLDER
-import {GameView, chooseFigure, escapeIntro, fail, serve, sleep, startBrowser, storedFile} from './site.mjs';
+import {GameView, chooseFigure, escapeIntro, fail, freshPage, serve, sleep, startBrowser, storedFile} from './site.mjs';
 import {Player} from '../play/games.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: rough_page.mjs SITE_FOLDER'));
 const browser = await startBrowser(1300, 900);
 const cannotCreate = 'Datei m1.dat kann nicht erstellt werden.';
 
-
-// A fresh, empty profile for each case: its own storage, no service worker.
-async function freshPage(prepare) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument((rate) => { window.pnClockRate = rate; }, Number(process.env.PLAY_RATE || 10));
-  if (prepare) await prepare(page);
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  // (the browser's own look for a favicon aside)
-  page.on('console', (m) => m.type() === 'error' && !/favicon\.ico$/.test(m.location().url || '') && errors.push(m.text()));
-  return {page, context, errors};
-}
+// A fresh, empty profile for each case.
+const fresh = (prepare) => freshPage(browser, {prepare});
 
 async function begin(page) {
   await page.goto(site.url, {waitUntil: 'load'});
@@ -55,7 +44,7 @@ const noticeShown = (page) => page.evaluate(() => !document.getElementById('nost
 try {
   // No IndexedDB: the start screen says the progress can't be kept; the game plays.
   {
-    const {page, context, errors} = await freshPage((p) => p.evaluateOnNewDocument(() => {
+    const {page, context, errors} = await fresh((p) => p.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked by a policy', 'SecurityError'); }});
     }));
     await begin(page);
@@ -70,7 +59,7 @@ try {
 
   // A quota too small for anything: the game plays; a parent is told once.
   {
-    const {page, context, errors} = await freshPage(async (p) => {
+    const {page, context, errors} = await fresh(async (p) => {
       const cdp = await p.target().createCDPSession();
       await cdp.send('Storage.overrideQuotaForOrigin', {origin: site.url.replace(/\/$/, ''), quotaSize: 1});
     });
@@ -106,7 +95,7 @@ try {
 
   // A damaged record: set aside, read as nothing won; the next visit starts as usual.
   {
-    const {page, context, errors} = await freshPage();
+    const {page, context, errors} = await fresh();
     await page.goto(site.url + 'manifest.webmanifest');
     await page.evaluate(() => new Promise((resolve, reject) => {
       const open = indexedDB.open('/progress', 21);

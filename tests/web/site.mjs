@@ -97,6 +97,22 @@ export async function startBrowser(width, height) {
   });
 }
 
+// A page in a fresh, empty profile (its own storage, no service worker),
+// `size` its viewport, whose game runs at the tests' rate; `prepare(page)`
+// runs before anything is loaded. Collects what the page reports as errors
+// (the browser's own look for a favicon aside).
+export async function freshPage(browser, {size, prepare} = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (size) await page.setViewport(size);
+  await page.evaluateOnNewDocument((rate) => { window.pnClockRate = rate; }, rate);
+  if (prepare) await prepare(page);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => m.type() === 'error' && !/favicon\.ico$/.test(m.location().url || '') && errors.push(m.text()));
+  return {page, context, errors};
+}
+
 // A new page whose game runs its clock at the tests' rate.
 export async function openPage(browser) {
   const page = await browser.newPage();

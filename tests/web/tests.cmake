@@ -15,6 +15,11 @@ if(PN_WEB_SITE)
   add_test(NAME web_rough_page COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} rough_page.mjs)
   set_tests_properties(web_rough_page PROPERTIES LABELS "e2e;web" TIMEOUT 300 FIXTURES_REQUIRED web_packages
                        ENVIRONMENT "${PN_LIST_GAMES_ENV}")
+  # the parents' corner: opened only by a held press; all progress saved as one
+  # file, loaded in a fresh profile; damaged and foreign files refused
+  add_test(NAME web_parents_file COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} parents_file.mjs)
+  set_tests_properties(web_parents_file PROPERTIES LABELS "e2e;web" TIMEOUT 180 FIXTURES_REQUIRED web_packages
+                       ENVIRONMENT "${PN_LIST_GAMES_ENV}")
   # the first visit's files kept once; a new version put on the server during a game
   get_filename_component(web_build ${PN_WEB_SITE} DIRECTORY)
   add_test(NAME web_site_update COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${PN_WEB_SITE} site_update.mjs
