@@ -9,13 +9,14 @@
   var startScreen = document.getElementById('start');
   var registration = null, taking = false;
 
+  // Only a page of an earlier version has a new one to take: on a first
+  // visit the worker takes the page by itself.
   function take() {
-    if (taking || !registration || !registration.waiting || startScreen.hidden) return;
+    if (taking || !registration || !registration.waiting || !navigator.serviceWorker.controller || startScreen.hidden) return;
     taking = true;
     registration.waiting.postMessage('take');
   }
   navigator.serviceWorker.addEventListener('controllerchange', function () {
-    // the first visit's worker takes the page as well: only a new version loads it anew
     if (taking) location.reload();
   });
   navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(function (r) {

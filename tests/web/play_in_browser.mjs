@@ -110,7 +110,7 @@ try {
   await finger.idle();
   const selection = await tapAwayIntro(page, finger);
   await checkCentred(page, tablet, 'tablet');
-  await chooseFigure(finger, selection);
+  await tapAnswered(page, finger, selection);
   await new Player(finger).playAll({maze: {opened: () => checkPadBeside(page, 'tablet')}});
 
   // A hidden page stands still: its sound stops and no timer runs meanwhile.
@@ -236,6 +236,29 @@ async function tapAwayIntro(page, view) {
 // side, as large as fits where no keys stand beside it, with the game's own
 // pixels at its corners: the screenshot's device pixels are the canvas's,
 // not stretched.
+// A tap is answered as a click is, at once: from the finger's lift on the
+// leftmost figure to the frame that brings the room (the first frame put
+// that covers most of the game window). A page that left a touch waiting
+// for the game's next timer answered after a second. The bound leaves room
+// for a busy machine; bench/web_slow.mjs measures the figure.
+async function tapAnswered(page, view, selection) {
+  await page.evaluate(() => {
+    const tap = window.pnTap = {lifted: 0, answered: 0};
+    addEventListener('touchend', () => { tap.lifted = performance.now(); }, {capture: true, once: true});
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (image, dx, dy, x, y, w, h) {
+      const [, , gw, gh] = Module.pn.layout.game;
+      if (tap.lifted && !tap.answered && w * h > (gw * gh) / 2) tap.answered = performance.now();
+      return put.apply(this, arguments);
+    };
+  });
+  await chooseFigure(view, selection);
+  const {lifted, answered} = await page.evaluate(() => window.pnTap);
+  const ms = answered - lifted;
+  console.log(`a tap on a figure was answered with the room ${ms.toFixed(1)} ms after the finger lifted`);
+  if (!lifted || !answered || ms > 250) fail(`a tap was answered late: ${JSON.stringify(await page.evaluate(() => window.pnTap))}`);
+}
+
 async function checkCentred(page, size, what) {
   const {layout: {game, pad}, canvas} = await page.evaluate(() => ({
     layout: Module.pn.layout, canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height]}));
