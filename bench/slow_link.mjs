@@ -152,9 +152,9 @@ export function startSlowLink(folder, {encoding = 'br', rate = 1.6e6, latency = 
     });
     const file = fileFor(url.pathname);
     const type = types[path.extname(file)] || 'application/octet-stream';
-    let sent = null;
+    let sent = null, stat = null;
     try {
-      const stat = await fs.promises.stat(file);
+      stat = await fs.promises.stat(file);
       if (stat.isFile()) sent = await body(file, stat, type);
     } catch {
       // missing: a 404 below
@@ -166,13 +166,19 @@ export function startSlowLink(folder, {encoding = 'br', rate = 1.6e6, latency = 
       return res.end();
     }
     const accepted = (req.headers['accept-encoding'] || '').split(',').map((s) => s.trim().split(';')[0]);
-    let bytes = sent.bytes;
-    const headers = {'Content-Type': type, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding', ...siteHeaders};
-    if (!sent.raw && accepted.includes(encoding)) {
-      headers['Content-Encoding'] = record.encoding = encoding;
-    } else if (!sent.raw) {
-      bytes = await fs.promises.readFile(file);
+    const compressed = !sent.raw && accepted.includes(encoding);
+    // validators as a static server sends them: a browser that has the file asks whether it changed
+    const tag = `"${stat.size.toString(16)}-${Math.round(stat.mtimeMs).toString(16)}${compressed ? '-' + encoding : ''}"`;
+    const validators = {ETag: tag, 'Last-Modified': stat.mtime.toUTCString()};
+    if (req.headers['if-none-match'] === tag) {
+      record.status = 304;
+      res.writeHead(304, validators);
+      return res.end();
     }
+    let bytes = sent.bytes;
+    const headers = {'Content-Type': type, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding', ...validators, ...siteHeaders};
+    if (compressed) headers['Content-Encoding'] = record.encoding = encoding;
+    else if (!sent.raw) bytes = await fs.promises.readFile(file);
     headers['Content-Length'] = bytes.length;
     record.status = 200;
     res.writeHead(200, headers);

@@ -18,6 +18,7 @@
 //
 // Usage: node bench/web_slow.mjs SITE_FOLDER [--encoding br|gzip] [--visits 5]
 //        [--mbit 1.6] [--latency 150]          (bench/web_slow.sh runs it all)
+import os from 'node:os';
 import {startSlowLink} from './slow_link.mjs';
 import {installProbes} from './page_probes.mjs';
 import {coreUse, memory, pageRenderer} from './process_use.mjs';
@@ -113,13 +114,15 @@ async function slowVisit(browser, link) {
   }
 }
 
-// The bytes sent per path: {path: {page, worker, times}}, in the order first asked.
+// The bytes sent per path: {path: {page, worker, times sent, times answered
+// "not modified", first asked, last answered}}, in the order first asked.
 function perPath(records) {
   const paths = new Map();
   for (const r of records) {
-    const p = paths.get(r.path) || {page: 0, worker: 0, times: 0, start: r.start, end: 0};
+    const p = paths.get(r.path) || {page: 0, worker: 0, times: 0, unchanged: 0, start: r.start, end: 0};
     p[r.worker ? 'worker' : 'page'] += r.bytes;
     if (r.bytes > 0) p.times++;
+    if (r.status === 304) p.unchanged++;
     p.end = Math.max(p.end, r.end ?? 0);
     paths.set(r.path, p);
   }
@@ -130,7 +133,8 @@ const total = (records) => records.reduce((sum, r) => sum + r.bytes, 0);
 const twice = (records) => [...perPath(records)].filter(([, p]) => p.times > 1).map(([path]) => path);
 
 function reportVisits(visits) {
-  const label = `${options.encoding}, ${options.mbit} Mbit/s, ${options.latency} ms`;
+  const load = `the machine's load ${machineLoad.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} now`;
+  const label = `${options.encoding}, ${options.mbit} Mbit/s, ${options.latency} ms; ${load}`;
   console.log(`\n### ${visits.length} fresh visits over the slow link (${label})\n`);
   console.log('| measure | median (range) |\n|---|---|');
   console.log(`| start screen's first paint after navigation | ${spread(visits.map((v) => v.paint), (x) => `${Math.round(x)} ms`)} |`);
@@ -149,9 +153,9 @@ function reportVisits(visits) {
 
   const first = visits[0];
   console.log(`\nThe first visit, per path (s after navigation; × where sent more than once):\n`);
-  console.log('| path | page | service worker | first asked | last byte |\n|---|---:|---:|---:|---:|');
+  console.log('| path | page | service worker | first asked | last answered |\n|---|---:|---:|---:|---:|');
   for (const [path, p] of perPath(first.records)) {
-    const mark = p.times > 1 ? ` ×${p.times}` : '';
+    const mark = (p.times > 1 ? ` ×${p.times}` : '') + (p.unchanged ? ` (${p.unchanged} × not modified)` : '');
     console.log(`| ${path}${mark} | ${p.page ? size(p.page) : ''} | ${p.worker ? size(p.worker) : ''} | ` +
                 `${sec(p.start - first.started)} | ${sec(p.end - first.started)} |`);
   }
@@ -231,7 +235,8 @@ async function measuresVisit(browser, link) {
     await silence(page);
     const chosen = await tap(page, view, figure);
     answers.push({what: 'figure → room', ...chosen});
-    sounds.push({what: 'figure (the welcome)', ...(await soundAfter(page, chosen.t))});
+    // the room timer's first tick plays the welcome, a second after the room came: not in the median
+    sounds.push({what: 'figure (the welcome, due 1 s after the room by the room timer)', aside: true, ...(await soundAfter(page, chosen.t))});
     await view.waitPixel(10000, ...door, not(same(selection)), 'no room after choosing a figure');
     await view.idle(60000);
     for (let i = 0; i < 3; i++) {
@@ -261,7 +266,8 @@ async function measuresVisit(browser, link) {
 function reportMeasures(f) {
   const pct = (x) => `${x.toFixed(1)} %`;
   const cpu = (c) => `renderer ${pct(c.renderer)}; GPU process ${pct(c.gpu)}, audio service ${pct(c.audio)}, the rest of chromium ${pct(c.rest)}`;
-  console.log(`\n### One more fresh visit at localhost's speed (the same server, unthrottled; ${options.encoding})\n`);
+  console.log(`\n### One more fresh visit at localhost's speed (the same server, unthrottled; ${options.encoding}; ` +
+              `the machine's load ${os.loadavg()[0].toFixed(1)})\n`);
   console.log('| measure | figure |\n|---|---|');
   console.log(`| sound contexts made (closed) in the visit | ${f.audio.contexts} (${f.audio.closes}) |`);
   const context = (c) => (c ? `${c.state}, ${c.rate} Hz, base + output latency ${c.latency.toFixed(1)} ms` : 'none');
@@ -276,12 +282,13 @@ function reportMeasures(f) {
   const frames = f.answers.map((a) => a.frame);
   console.log(`| tap → answer (touchstart → next frame) | ${spread(frames, (x) => `${Math.round(x)} ms`)} over ${frames.length} taps |`);
   for (const a of f.answers) console.log(`| — ${a.what} | ${Math.round(a.frame)} ms${a.still ? '' : ' (the screen was moving)'} |`);
-  const heard = f.sounds.filter((s) => s.ms !== undefined);
+  const heard = f.sounds.filter((s) => s.ms !== undefined && !s.aside);
   if (heard.length) console.log(`| sound after ≥ ${REST_MS / 1000} s of silence: tap → handed to the output | ${spread(heard.map((s) => s.ms), (x) => `${Math.round(x)} ms`)} (${heard[0].how}; the output's latency comes on top) |`);
   for (const s of f.sounds) console.log(`| — ${s.what} | ${s.ms === undefined ? 'no sound within 5 s' : `${Math.round(s.ms)} ms`} |`);
   if (f.errors.length) console.log(`| page errors | ${[...new Set(f.errors)].join('; ')} |`);
 }
 
+const machineLoad = os.loadavg()[0];
 const link = await startSlowLink(folder, {encoding: options.encoding, rate: options.mbit * 1e6, latency: options.latency});
 const browser = await startBrowser(tablet.width, tablet.height);
 try {

@@ -7,7 +7,8 @@
 #        (a SITE_FOLDER given is measured as it is, nothing is built)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/ensure-packages.sh" "$root/scripts/packages-web.txt" "$root/scripts/packages-web-test.txt"
+"$root/scripts/ensure-packages.sh" "$root/scripts/packages-web.txt"
+command -v npm >/dev/null || "$root/scripts/ensure-packages.sh" "$root/scripts/packages-web-test.txt"
 site=${1:-}
 if [[ -z "$site" ]]; then
   "$root/scripts/web.sh" --build-only
