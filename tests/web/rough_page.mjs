@@ -96,7 +96,7 @@ try {
   // A damaged record: set aside, read as nothing won; the next visit starts as usual.
   {
     const {page, context, errors} = await fresh();
-    await page.goto(site.url + 'manifest.webmanifest');
+    await page.goto(site.url + 'sw.js');  // a page of the site that runs no game
     await page.evaluate(() => new Promise((resolve, reject) => {
       const open = indexedDB.open('/progress', 21);
       open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
