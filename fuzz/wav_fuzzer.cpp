@@ -1,8 +1,10 @@
 // libFuzzer target: any file under a sound's name goes the whole way of a
-// sound the game waits for (found, read, its header judged, decoded and
-// started by SDL_mixer on the dummy device) without a crash, and the wait is
-// never longer than the file's data can play at the lowest rate the game
-// accepts, or the alert's length where the file can't be played.
+// sound the game waits for (found, read, an Ogg Vorbis file decoded into a
+// WAV file, its header judged, decoded and started by SDL_mixer on the
+// dummy device) without a crash, and the wait is never longer than the
+// file's data can play at the lowest rate the game accepts (for an Ogg
+// file, which decodes to far more than its size, the longest wait), or the
+// alert's length where the file can't be played.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "platform/shared/sdl_audio.h"
 #include "runtime/clock.h"
+#include "sound/ogg.h"
 #include "sound/sound_service.h"
 #include "sound/wav.h"
 #include "temp_dir.h"
@@ -48,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!setup.audio->open()) __builtin_trap();
     const std::int64_t waited = setup.clock.now() - before;
     // the device plays whole buffers, so allow a few milliseconds of rounding
-    const std::int64_t bound = std::max(setup.alertMs, std::int64_t(size) * 1000 / lowestRate) + 5;
+    const std::int64_t played = sound::isOgg({data, size}) ? sound::SoundService::longestWaitMs : std::int64_t(size) * 1000 / lowestRate;
+    const std::int64_t bound = std::max(setup.alertMs, played) + 5;
     if (waited < 0 || waited > bound) __builtin_trap();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/names.h"
+#include "sound/ogg.h"
 #include "sound/wav.h"
 
 namespace sound {
@@ -15,14 +16,20 @@ namespace {
 
 std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path& dir, std::string_view name) {
     if (auto p = assets::resolveName(dir, name)) return p;
-    // a name without an extension also finds the file with ".wav" added
-    if (std::filesystem::path(std::string(name)).extension().empty())
-        return assets::resolveName(dir, std::string(name) + ".wav");
-    return std::nullopt;
+    std::string stem(name);
+    const std::string extension = std::filesystem::path(stem).extension().string();
+    if (extension.empty()) {
+        // a name without an extension also finds the file with ".wav" added
+        if (auto p = assets::resolveName(dir, stem + ".wav")) return p;
+    } else if (assets::sameNameIgnoringCase(extension, ".wav")) {
+        stem.resize(stem.size() - extension.size());
+    } else {
+        return std::nullopt;
+    }
+    // where a WAV file is not there, the Ogg Vorbis file of its name plays
+    // in its place: the browser's build ships only those
+    return assets::resolveName(dir, stem + ".ogg");
 }
-
-// Far more than any of the game's sounds: a larger file is not played.
-constexpr std::uintmax_t largestSoundFile = 16 * 1024 * 1024;
 
 std::vector<std::uint8_t> readAll(const std::filesystem::path& p) {
     std::error_code ec;
@@ -42,6 +49,8 @@ void SoundService::play(std::string_view name, Mode mode) {
     if (auto path = findSoundFile(dir_, name)) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(*path, ec)) bytes = readAll(*path);
+        // the bytes decide how the file is read, whatever its name
+        if (isOgg(bytes)) bytes = oggToWav(bytes).value_or(std::vector<std::uint8_t>{});
         info = parseWav(bytes);
     }
     Playback p{std::string(name), mode, !info, 0, {}};

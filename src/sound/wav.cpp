@@ -60,7 +60,7 @@ std::optional<WavInfo> parseWav(std::span<const std::uint8_t> b) {
     return std::nullopt;
 }
 
-std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
+std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int sampleRate, int channels) {
     std::vector<std::uint8_t> out;
     const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -68,10 +68,10 @@ std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int 
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     put32(out, 16);
     put16(out, 1);
-    put16(out, 1);
+    put16(out, std::uint16_t(channels));
     put32(out, std::uint32_t(sampleRate));
-    put32(out, std::uint32_t(sampleRate * 2));
-    put16(out, 2);
+    put32(out, std::uint32_t(sampleRate * channels * 2));
+    put16(out, std::uint16_t(channels * 2));
     put16(out, 16);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put32(out, dataBytes);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +19,10 @@ struct WavInfo {
 // format in hundreds of megabytes and many seconds of converting.
 constexpr std::int64_t longestSoundMs = 60'000;
 
+// Far more than any of the game's sounds: a larger file is not played, nor a
+// compressed one that would decode to more than this.
+constexpr std::size_t largestSoundFile = 16 * 1024 * 1024;
+
 // Reads the header of a RIFF WAVE file with PCM or float samples at 4 to
 // 384 kHz whose frame size fits its channels and sample size, lasting no
 // longer than longestSoundMs. Nothing for anything else, including a file
@@ -25,8 +30,9 @@ constexpr std::int64_t longestSoundMs = 60'000;
 // holds.
 std::optional<WavInfo> parseWav(std::span<const std::uint8_t> bytes);
 
-// A 16-bit mono PCM WAV file of the given samples.
-std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int sampleRate);
+// A 16-bit PCM WAV file of the given samples (interleaved where there are
+// two channels).
+std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int sampleRate, int channels = 1);
 
 // The game's own short alert, played in place of a sound that can't be played.
 const std::vector<std::uint8_t>& alertWav();
