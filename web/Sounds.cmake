@@ -12,10 +12,10 @@
 # voices and the hiss of their sibilants up to the top of the 22 kHz
 # sources without the holes that make speech warble at lower settings, and
 # the tune's attacks stay sharp; the lengths stay the same to the sample.
-# A seventh of the WAV files' size, gzipped. Mono stays mono and the rate
-# stays the sources' own. The serial number is fixed so that the same
-# source always makes the same bytes (the service worker's version is the
-# site's checksum).
+# The 37 sounds take 0.45 MB instead of 3.1 MB, gzipped together 0.31 MB
+# instead of 2.6 MB. Mono stays mono and the rate stays the sources' own.
+# The serial number is fixed so that the same source always makes the same
+# bytes (the site's files are named by their checksum).
 find_program(PN_OGGENC oggenc REQUIRED)
 set(PN_WEB_SOUNDS_DIR ${CMAKE_CURRENT_BINARY_DIR}/sounds)
 set(PN_WEB_SOUND_QUALITY 2 CACHE STRING "oggenc's quality for the browser's sounds (-1 to 10)")
