@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "assets/late_files.h"
 #include "assets/names.h"
 #include "sound/ogg.h"
 #include "sound/wav.h"
@@ -46,7 +47,10 @@ std::vector<std::uint8_t> readAll(const std::filesystem::path& p) {
 void SoundService::play(std::string_view name, Mode mode) {
     std::vector<std::uint8_t> bytes;
     std::optional<WavInfo> info;
-    if (auto path = findSoundFile(dir_, name)) {
+    auto path = findSoundFile(dir_, name);
+    // a sound still on its way (the browser's) is waited for
+    if (!path && assets::awaitLateFiles()) path = findSoundFile(dir_, name);
+    if (path) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(*path, ec)) bytes = readAll(*path);
         // the bytes decide how the file is read, whatever its name

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "assets/late_files.h"
 #include "runtime/clock.h"
 #include "sound/feedback.h"
 #include "sound/sound_service.h"
@@ -46,6 +47,27 @@ TEST_F(SoundTest, FindsFilesWhateverTheirLetterCaseAndUberraschWithoutExtension)
     EXPECT_EQ(out.played[0].durationMs, 300);
     EXPECT_FALSE(out.played[1].alert);
     EXPECT_EQ(out.played[1].name, "uberrasch");
+}
+
+// A sound still on its way (the browser fetches most of them while the
+// intro plays) is waited for, then played in full, its Ogg in place of the
+// WAV asked for; one that doesn't come sounds the alert.
+TEST_F(SoundTest, ASoundStillOnItsWayIsWaitedFor) {
+    bool pending = true;
+    int waits = 0;
+    assets::setLateFiles({[&] { return pending; }, [&] {
+                              ++waits;
+                              write("mann.wav", tone(400));
+                              pending = false;
+                          }});
+    sounds.play("mann.wav", sound::Mode::Sync);
+    sounds.play("fan.wav", sound::Mode::Async);
+    assets::setLateFiles({});
+    ASSERT_EQ(out.played.size(), 2u);
+    EXPECT_FALSE(out.played[0].alert);
+    EXPECT_EQ(out.played[0].durationMs, 400);
+    EXPECT_TRUE(out.played[1].alert);
+    EXPECT_EQ(waits, 1);
 }
 
 TEST_F(SoundTest, ASynchronousSoundLastsItsLengthAndTheOthersReturnAtOnce) {

@@ -4,11 +4,14 @@
 //    the stored progress. In each the game starts and plays; where it can't
 //    keep progress a parent is told once, and a damaged record is set aside
 //    (read as nothing won) and never stops a start again;
+//  - the other sounds late on a slow link, their first fetch failed: the
+//    intro skipped before they came shows the sign that the game is coming
+//    and waits; once they come the game goes on;
 //  - two tabs opened in the same instant, twenty times with the browser's
 //    locks and twenty times without them: exactly one runs the game.
 // Usage: node rough_page.mjs SITE_FOLDER
 import {GameView, chooseFigure, escapeIntro, fail, freshPage, serve, sleep, startBrowser, storedFile} from './site.mjs';
-import {Player} from '../play/games.mjs';
+import {Player, door} from '../play/games.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: rough_page.mjs SITE_FOLDER'));
 const browser = await startBrowser(1300, 900);
@@ -54,6 +57,43 @@ try {
     if (await page.evaluate(() => Module.pn.box)) fail(`without IndexedDB a box says ${await page.evaluate(() => Module.pn.box)}`);
     if (errors.length) fail(`without IndexedDB the page reported errors: ${JSON.stringify(errors)}`);
     console.log('without IndexedDB the game starts and plays, and a parent is told');
+    await context.close();
+  }
+
+  // The other sounds late: their first fetch fails, the second is held.
+  {
+    let release, tries = 0;
+    const held = new Promise((resolve) => { release = resolve; });
+    const {page, context, errors} = await fresh(async (p) => {
+      await p.setBypassServiceWorker(true);
+      await p.setRequestInterception(true);
+      p.on('request', async (r) => {
+        if (!/\/rest\.\w+\.pack$/.test(r.url())) return r.continue();
+        if (++tries === 1) return r.abort('failed');
+        await held;
+        return r.continue();
+      });
+    });
+    await begin(page);
+    const coming = () => page.evaluate(() => !document.getElementById('coming').hidden);
+    await page.click('#play');
+    await page.waitForFunction(() => Module.pn.waiting === 'input' && document.getElementById('coming').hidden, {timeout: 10000})
+      .catch(() => fail('the intro did not start before the other sounds came'));
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('coming').hidden, {timeout: 10000})
+      .catch(() => fail('a sound not yet there was not waited for with the sign'));
+    await sleep(1000);
+    if (!(await coming()) || (await page.evaluate(() => Module.pn.waiting)) !== '') fail('the game did not wait for the sounds to come');
+    release();
+    await page.waitForFunction(() => document.getElementById('coming').hidden, {timeout: 10000})
+      .catch(() => fail('the sign stayed after the sounds came'));
+    const view = new GameView(page);
+    const meadow = await view.waitPixel(10000, ...door, (p) => p[1] > p[2] && p[1] > 60, 'no figure selection after the sounds came');
+    await view.idle();
+    await chooseFigure(view, meadow);
+    const thrown = errors.filter((e) => !/Failed to load resource/.test(e));
+    if (tries < 2 || thrown.length) fail(`late sounds: ${tries} fetches, errors ${JSON.stringify(thrown)}`);
+    console.log('sounds that came late were waited for with the sign, a failed fetch tried again; the game went on');
     await context.close();
   }
 
