@@ -24,7 +24,16 @@ Module.pn = (function () {
     if (document.visibilityState === 'hidden') Module.pn.saveStorage();
   });
 
+  // The page's size, read anew only when it changes: reading it on every
+  // turn of the game's loop costs the page a style check each time.
+  let viewport = null;
+  window.addEventListener('resize', () => { viewport = null; });
+
   return {
+    viewport() {
+      if (!viewport) viewport = [Math.max(1, Math.floor(window.innerWidth)), Math.max(1, Math.floor(window.innerHeight))];
+      return viewport;
+    },
     // A pixel of the canvas for each of the screen's: on a high-density
     // screen the canvas has more pixels than its CSS size.
     sizeCanvas(width, height, cssWidth, cssHeight) {

@@ -41,13 +41,23 @@
   window.addEventListener('resize', updateTurn);
   new MutationObserver(updateTurn).observe(canvas, {attributes: true, attributeFilter: ['hidden']});
 
+  // The page's one sound context, made at once (making one takes the
+  // browser a while) and silent until the play tap lets it play.
+  function makeSoundContext() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (Context) window.pnAudio = new Context();
+    } catch (e) { /* no sound device: the game plays silently */ }
+  }
+  makeSoundContext();
+
   window.Module = {
     canvas: canvas,
     locateFile: function (name) { return files[name] || name; },
   };
   // The start screen's click: the program may not be there yet, so the
-  // click is kept for it. The page's one sound context (sound.js) is made here, as
-  // browsers let a page play sound only after a visitor's action.
+  // click is kept for it. The page's sound context (sound.js) is let play here,
+  // as browsers let a page play sound only after a visitor's action.
   var start = window.pnStart = {
     clicked: false,
     waiter: null,
@@ -60,15 +70,14 @@
     played: false,
     // The sign that the game is coming, drawn without words: from the play
     // tap until the game's first frame, and while it waits for its files.
-    showComing: function (on) { coming.hidden = !on; },
+    showComing: function (on) { if (coming.hidden === on) coming.hidden = !on; },
   };
   document.getElementById('play').addEventListener('click', function () {
     askFullScreen();
     // The children's progress is kept even where the browser makes room
     // (it may clear a site's storage otherwise), where the browser agrees.
     if (!start.played && navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!window.pnAudio && Context) window.pnAudio = new Context();
+    if (!window.pnAudio) makeSoundContext();
     if (window.pnAudio && window.pnAudio.state === 'suspended') window.pnAudio.resume();
     startScreen.hidden = true;
     noStore.hidden = true;

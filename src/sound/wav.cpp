@@ -47,10 +47,14 @@ std::optional<WavInfo> parseWav(std::span<const std::uint8_t> b) {
             // neither may stretch a small file into minutes of waiting
             const bool frameFits = w.channels > 0 && w.bitsPerSample > 0 && blockAlign == w.channels * ((w.bitsPerSample + 7) / 8);
             if (!pcm || !frameFits || w.sampleRate < lowestRate || w.sampleRate > highestRate) return std::nullopt;
+            w.floatSamples = format == 3;
+            w.frameBytes = blockAlign;
             info = w;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!info || size == 0 || body + size > b.size()) return std::nullopt;
             const std::int64_t frames = std::int64_t(size / std::uint64_t(blockAlign));
+            info->dataOffset = body;
+            info->dataSize = std::size_t(size);
             info->durationMs = (frames * 1000 + info->sampleRate - 1) / info->sampleRate;
             if (info->durationMs > longestSoundMs) return std::nullopt;
             return info;
@@ -75,7 +79,15 @@ std::vector<std::uint8_t> makeWav(const std::vector<std::int16_t>& samples, int 
     put16(out, 16);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put32(out, dataBytes);
-    for (std::int16_t s : samples) put16(out, std::uint16_t(s));
+    // the samples in one go, little-endian: a decoded sound has a few
+    // hundred thousand of them
+    const std::size_t header = out.size();
+    out.resize(header + dataBytes);
+    std::uint8_t* to = out.data() + header;
+    for (const std::int16_t s : samples) {
+        *to++ = std::uint8_t(std::uint16_t(s));
+        *to++ = std::uint8_t(std::uint16_t(s) >> 8);
+    }
     return out;
 }
 

@@ -11,6 +11,9 @@ struct WavInfo {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
+    bool floatSamples = false;  // 32-bit floating point, not integers
+    int frameBytes = 0;  // all channels' samples of one moment
+    std::size_t dataOffset = 0, dataSize = 0;  // the samples, within the file
     std::int64_t durationMs = 0;
 };
 

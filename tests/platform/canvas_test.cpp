@@ -114,6 +114,31 @@ TEST(CanvasFrame, BetweenWholeScalesEveryPixelIsAnEvenBlock) {
     }
 }
 
+// A frame made area by area, in pieces that start and end anywhere within
+// a repeated pixel, is the frame made whole: the splash at a whole scale
+// beneath, the game window smoothed over it, a box over both.
+TEST(CanvasFrame, PiecesOfAFrameAreTheFrameMadeWhole) {
+    ui::Bitmap splash(7, 5, 0), window(5, 3, 0), box(2, 2, 0x00FF00);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) splash.set(x, y, ui::Pixel(0x010203 * (x + 7 * y)));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) window.set(x, y, ui::Pixel(0x402000 + 0x000311 * (x + 5 * y)));
+    const std::vector<platform::CanvasFrame::Layer> layers{
+        {&splash, {0, 0, 21, 15}}, {&window, {4, 3, 13, 8}}, {&box, {6, 5, 6, 6}}};
+    platform::CanvasFrame whole, pieces;
+    whole.resize({23, 16});
+    pieces.resize({23, 16});
+    whole.compose({0, 0, 23, 16}, layers);
+    for (int top = 0; top < 16; top += 4)
+        for (int left = 0; left < 23; left += 5) pieces.compose({left, top, 5, 4}, layers);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 23; ++x) ASSERT_EQ(pieces.at(x, y), whole.at(x, y)) << x << "," << y;
+    EXPECT_EQ(whole.at(2, 1), splash.at(0, 0));
+    EXPECT_EQ(whole.at(20, 14), splash.at(6, 4));
+    EXPECT_EQ(whole.at(7, 6), 0x00FF00u);
+    EXPECT_EQ(whole.at(22, 15), 0x000000u);
+}
+
 TEST(CanvasFrame, AChangedAreaCoversEveryCanvasPixelItShows) {
     const ui::Rect place{10, 20, 400, 269};  // 631 × 424 shrunk
     const ui::Rect changed{300, 200, 5, 5};

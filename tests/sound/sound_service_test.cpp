@@ -187,7 +187,8 @@ TEST_F(Feedback, TheDrawTakesTheSoundNumberedByTheGenerator) {
     }
 }
 
-// A chunk of odd length is followed by one byte of padding before the next.
+// A chunk of odd length is followed by one byte of padding before the next;
+// the samples are found after it.
 TEST(Wav, AChunkOfOddLengthIsSkippedWithItsPadding) {
     const std::vector<std::uint8_t> plain = sound::makeWav(std::vector<std::int16_t>(8000, 0), 8000);
     std::vector<std::uint8_t> padded(plain.begin(), plain.begin() + 36);  // RIFF header and fmt chunk
@@ -196,6 +197,11 @@ TEST(Wav, AChunkOfOddLengthIsSkippedWithItsPadding) {
     const auto info = sound::parseWav(padded);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->durationMs, 1000);
+    // where the samples lie, for an output that takes them as they are
+    EXPECT_EQ(info->dataOffset, 36u + 12u + 8u);
+    EXPECT_EQ(info->dataSize, 16000u);
+    EXPECT_EQ(info->frameBytes, 2);
+    EXPECT_FALSE(info->floatSamples);
 }
 
 // A mono 8-bit WAV of `frames` frames whose header says what the test wants.

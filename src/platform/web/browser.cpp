@@ -4,8 +4,8 @@
 
 // The page's side of these lives in web/game.js: Module.pn.
 
-EM_JS(int, pn_viewport_width, (), { return Math.max(1, Math.floor(window.innerWidth)); });
-EM_JS(int, pn_viewport_height, (), { return Math.max(1, Math.floor(window.innerHeight)); });
+EM_JS(int, pn_viewport_width, (), { return Module.pn.viewport()[0]; });
+EM_JS(int, pn_viewport_height, (), { return Module.pn.viewport()[1]; });
 EM_JS(double, pn_pixel_ratio, (), {
     const r = window.devicePixelRatio;
     return r > 0 && r <= 8 ? r : 1;
@@ -20,8 +20,9 @@ EM_ASYNC_JS(void, pn_wait_for_input, (int timeoutMs, int forSound), { await Modu
 EM_ASYNC_JS(void, pn_await_start, (), { await Module.pn.awaitStart(); });
 EM_JS(int, pn_page_hidden, (), { return document.visibilityState === 'hidden' ? 1 : 0; });
 EM_JS(int, pn_has_touch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
-EM_JS(void, pn_play_sound, (const void* bytes, int size, int loop),
-      { Module.pnSound.play(HEAPU8.slice(bytes, bytes + size), loop !== 0); });
+EM_JS(void, pn_play_samples, (const void* bytes, int size, int channels, int rate, int sampleBytes, int floating, int loop), {
+    Module.pnSound.play(HEAPU8.subarray(bytes, bytes + size), {channels, rate, sampleBytes, floating: floating !== 0}, loop !== 0);
+});
 EM_JS(int, pn_files_pending, (), { return Module.pnPacks.pending() ? 1 : 0; });
 EM_ASYNC_JS(void, pn_await_files, (), { await Module.pnPacks.awaitRest(); });
 EM_JS(void, pn_save_storage, (), { Module.pn.saveStorage(); });
@@ -49,7 +50,9 @@ void waitForInput(int timeoutMs, Waiting what) { pn_wait_for_input(timeoutMs, wh
 void awaitStart() { pn_await_start(); }
 bool pageHidden() { return pn_page_hidden() != 0; }
 bool hasTouch() { return pn_has_touch() != 0; }
-void playSound(std::span<const std::uint8_t> file, bool loop) { pn_play_sound(file.data(), int(file.size()), loop); }
+void playSamples(std::span<const std::uint8_t> samples, const SampleFormat& f, bool loop) {
+    pn_play_samples(samples.data(), int(samples.size()), f.channels, f.rate, f.sampleBytes, f.floating, loop);
+}
 bool filesPending() { return pn_files_pending() != 0; }
 void awaitFiles() { pn_await_files(); }
 void saveStorage() { pn_save_storage(); }

@@ -42,9 +42,16 @@ bool pageHidden();
 // Whether the device takes touches (a tablet, a phone, a touch screen).
 bool hasTouch();
 
-// Plays a sound file (WAV) in the page's audio, cutting off the one
-// playing; a loop plays until the next sound.
-void playSound(std::span<const std::uint8_t> file, bool loop);
+// How a sound's samples are laid out: interleaved channels, each sample
+// `sampleBytes` long (1: unsigned; 2, 3, 4: signed little-endian
+// integers, or 4: floating point).
+struct SampleFormat {
+    int channels, rate, sampleBytes;
+    bool floating;
+};
+// Plays samples in the page's audio, cutting off the sound playing; a loop
+// plays until the next sound.
+void playSamples(std::span<const std::uint8_t> samples, const SampleFormat& format, bool loop);
 
 // Whether some of the game's files are still on their way to the page.
 bool filesPending();

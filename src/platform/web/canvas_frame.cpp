@@ -22,11 +22,21 @@ void drawLayer(std::vector<std::uint32_t>& frame, int stride, ui::Rect area, con
     const bool repeated = place.width % b.width() == 0 && place.height % b.height() == 0 &&
                           place.width / b.width() == place.height / b.height();
     if (repeated) {
+        // each pixel a run of k canvas pixels; the k canvas rows of a
+        // picture row are the same, so all but the first are copies
         const int k = place.width / b.width();
         for (int y = r.top; y < r.bottom(); ++y) {
             std::uint32_t* out = frame.data() + std::size_t(y) * std::size_t(stride);
+            if (y > r.top && (y - place.top) % k != 0) {
+                std::copy_n(out - stride + r.left, r.width, out + r.left);
+                continue;
+            }
             const ui::Pixel* in = b.row((y - place.top) / k);
-            for (int x = r.left; x < r.right(); ++x) out[x] = toCanvas(in[(x - place.left) / k]);
+            int from = (r.left - place.left) / k;
+            for (int x = r.left; x < r.right(); ++from) {
+                const std::uint32_t c = toCanvas(in[from]);
+                for (const int end = std::min(r.right(), place.left + (from + 1) * k); x < end; ++x) out[x] = c;
+            }
         }
         return;
     }
@@ -79,10 +89,19 @@ void CanvasFrame::resize(ui::Point size) {
 void CanvasFrame::compose(ui::Rect area, std::span<const Layer> layers) {
     area = ui::intersect(area, {0, 0, size_.x, size_.y});
     if (area.empty()) return;
-    for (int y = area.top; y < area.bottom(); ++y)
-        std::fill_n(pixels_.data() + std::size_t(y) * std::size_t(size_.x) + std::size_t(area.left), area.width, opaqueBlack);
-    for (const Layer& layer : layers)
-        if (layer.bitmap) drawLayer(pixels_, size_.x, area, layer);
+    // Every layer is opaque: what a later layer covers wholly is not drawn
+    // (the splash beneath the game window, the page's black beneath both).
+    const auto coveredFrom = [&](std::size_t first, const ui::Rect& r) {
+        for (std::size_t j = first; j < layers.size(); ++j)
+            if (layers[j].bitmap && ui::intersect(r, layers[j].place) == r) return true;
+        return false;
+    };
+    if (!coveredFrom(0, area)) {
+        for (int y = area.top; y < area.bottom(); ++y)
+            std::fill_n(pixels_.data() + std::size_t(y) * std::size_t(size_.x) + std::size_t(area.left), area.width, opaqueBlack);
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].bitmap && !coveredFrom(i + 1, ui::intersect(area, layers[i].place))) drawLayer(pixels_, size_.x, area, layers[i]);
 }
 
 ui::Pixel CanvasFrame::at(int x, int y) const {

@@ -4,9 +4,9 @@
 namespace platform {
 
 // The game's sounds in the page's one audio context (web/sound.js): each is
-// handed over whole, decoded by the browser and played from its own audio
-// thread, so that nothing on the page's main thread has to keep the
-// speakers fed while the game draws.
+// handed over whole and played from the browser's own audio thread, so
+// that nothing on the page's main thread has to keep the speakers fed
+// while the game draws.
 class WebAudio : public sound::AudioOut {
 public:
     std::int64_t play(const sound::Playback& p) override;
