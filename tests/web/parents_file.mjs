@@ -16,7 +16,6 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import {GameView, chooseFigure, escapeIntro, fail, freshPage, reddish, serve, sleep, startBrowser, storedFile} from './site.mjs';
 
 const site = await serve(process.argv[2] || fail('usage: parents_file.mjs SITE_FOLDER'));
@@ -113,11 +112,22 @@ async function loadFile(page, file, {touch = false} = {}) {
   return message(page);
 }
 
+// CRC-32 as zip and PNG have it, of the text's UTF-8 bytes: the test's own,
+// apart from the page's (Debian's Node has no zlib.crc32 yet).
+function crc32(text) {
+  let crc = 0xFFFFFFFF;
+  for (const byte of Buffer.from(text, 'utf8')) {
+    crc ^= byte;
+    for (let k = 0; k < 8; k++) crc = crc & 1 ? (crc >>> 1) ^ 0xEDB88320 : crc >>> 1;
+  }
+  return (crc ^ 0xFFFFFFFF) >>> 0;
+}
+
 // The file's text with a new check, as a file made by another program would carry.
 function signed(file) {
   const names = Object.keys(file.figures).sort();
   const text = `${file.format} ${file.version}\n${file.saved}\n` + names.map((n) => `${n} ${file.figures[n]}\n`).join('');
-  return JSON.stringify({...file, crc32: zlib.crc32(text).toString(16).padStart(8, '0')});
+  return JSON.stringify({...file, crc32: crc32(text).toString(16).padStart(8, '0')});
 }
 
 // Downloads of the profile's pages go to the downloads folder.
