@@ -6,12 +6,16 @@
 //    the old version; the next start screen (the door's yes) loads the new
 //    version, nothing of the old one is loaded after that, and the
 //    progress won before is still there.
+//  - A family whose browser keeps the site from before its files were
+//    named by their checksum (whose pages can't let a new version take
+//    over) has the new version at the second visit after it was put on
+//    the server.
 // Usage: node site_update.mjs SITE_FOLDER MAKE_SITE SITE_CONFIG
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {GameView, chooseFigure, escapeIntro, fail, openPage, serve, startBrowser, storedFile} from './site.mjs';
+import {GameView, chooseFigure, escapeIntro, fail, freshPage, openPage, serve, startBrowser, storedFile} from './site.mjs';
 import {Player, dialogForm, door, yes} from '../play/games.mjs';
 
 const [built, makeSite, config] = process.argv.slice(2);
@@ -87,9 +91,63 @@ try {
   if (!stored || String.fromCharCode(...stored) !== wins) fail(`the progress changed in the update: ${JSON.stringify(stored && String.fromCharCode(...stored))}`);
   if (errors.length) fail(`the page reported errors: ${errors.join('; ')}`);
   console.log(`the next start screen loaded the new version (${loaded.length} files, none of the old); the progress stayed`);
+  await earlierSite();
 } finally {
   await browser.close();
   site.close();
   fs.rmSync(folder, {recursive: true, force: true});
   fs.rmSync(next, {recursive: true, force: true});
+}
+
+// The site as the browser kept it before its files were named by their
+// checksum: a page whose script only registers the worker, and that worker
+// (every file fetched again on install, taken at once, cache first).
+async function earlierSite() {
+  const earlierWorker = `
+const CACHE = 'pummelnest-earlier';
+const FILES = ['./', 'earlier.js', 'pummelnest.js'];
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'}))))
+    .then(() => self.skipWaiting()));
+});
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('pummelnest-') && n !== CACHE).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(event.request, {ignoreSearch: true}))
+    .then((kept) => kept || fetch(event.request)));
+});`;
+
+  const earlier = fs.mkdtempSync(path.join(os.tmpdir(), 'pummelnest-earlier-'));
+  fs.writeFileSync(path.join(earlier, 'index.html'), '<!doctype html><title>Pummelnest</title><script src="earlier.js"></script>');
+  fs.writeFileSync(path.join(earlier, 'earlier.js'), "navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'});");
+  fs.writeFileSync(path.join(earlier, 'pummelnest.js'), '// the earlier program');
+  fs.writeFileSync(path.join(earlier, 'sw.js'), earlierWorker);
+  const server = await serve(earlier);
+  const {page, context} = await freshPage(browser);
+  try {
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.waitForFunction(() => navigator.serviceWorker.controller &&
+      caches.open('pummelnest-earlier').then((c) => c.keys()).then((k) => k.length === 3), {timeout: 15000})
+      .catch(() => fail('the earlier site was not kept'));
+    // the new version on the server; the first visit after it shows the kept page
+    fs.rmSync(earlier, {recursive: true});
+    fs.cpSync(built, earlier, {recursive: true});
+    await page.reload({waitUntil: 'load'});
+    if (await page.evaluate(() => !!document.querySelector('meta[name="pn-files"]'))) fail('the kept page was not shown on the first visit');
+    await page.waitForFunction(() => caches.keys().then((k) => k.length === 1 && k[0] !== 'pummelnest-earlier'), {timeout: 30000})
+      .catch(async () => fail(`the new version did not replace the earlier one: ${await page.evaluate(() => caches.keys())}`));
+    // the second visit: the new version
+    await page.reload({waitUntil: 'load'});
+    await page.waitForFunction(() => window.Module && Module.calledRun, {timeout: 30000})
+      .catch(() => fail('the second visit after the update did not start the new version'));
+    console.log('a site kept from before the files had checksums gives way to the new version at the second visit');
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(earlier, {recursive: true, force: true});
+  }
 }
