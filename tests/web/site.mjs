@@ -262,9 +262,15 @@ export class GameView {
   }
 
   // Waits until the game has taken in everything sent so far and is back
-  // in its loop: not inside a handler, not holding for a sound.
+  // in its loop: not inside a handler, not holding for a sound. A game
+  // already resting in its loop with nothing due is woken for one more
+  // turn, which it would not take otherwise.
   async idle(ms = 30000) {
-    const turns = await this.page.evaluate(() => Module.pn.turns);
+    const turns = await this.page.evaluate(() => {
+      const t = Module.pn.turns;
+      Module.pn.wakeNow();
+      return t;
+    });
     await this.page.waitForFunction((t) => Module.pn.turns > t && Module.pn.waiting === 'input', {timeout: ms, polling: 20}, turns);
   }
 

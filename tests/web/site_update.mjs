@@ -51,6 +51,7 @@ try {
 
   // A game in play: the shape puzzle won, the figure still in the room.
   await page.click('#play');
+  await view.idle();
   await escapeIntro(page, view);
   await chooseFigure(view, await view.pixel(...door));
   await new Player(view).play('shapes');
